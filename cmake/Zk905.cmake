@@ -1,0 +1,42 @@
+# zk905_add_folder_library(NAME <target> LINKS <libs...>)
+# Builds the static library of the calling source folder from every .cpp and
+# .h in it (not main.cpp) and the designer forms its classes include.
+function(zk905_add_folder_library)
+    cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(compiled)
+        add_library(${ARG_NAME} STATIC ${sources})
+        target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
+    else()
+        # A folder that has no classes yet still gives its dependents a target.
+        add_library(${ARG_NAME} INTERFACE)
+        target_include_directories(${ARG_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${ARG_NAME} INTERFACE ${ARG_LINKS})
+    endif()
+endfunction()
+
+# zk905_add_tests(FOLDER <dir> LINKS <libs...>)
+# Every tst_*.cpp in the folder is one Qt Test executable, registered with
+# CTest under the folder's label and run on the offscreen platform.
+function(zk905_add_tests)
+    cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/tst_*.cpp)
+    # tests_<folder> builds just that folder's tests (the sanitizer run uses it).
+    add_custom_target(tests_${ARG_FOLDER})
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        add_executable(${test_name} ${test_source})
+        target_link_libraries(${test_name} PRIVATE ${ARG_LINKS} zk905_testsupport Qt5::Test)
+        add_dependencies(tests_${ARG_FOLDER} ${test_name})
+        add_test(NAME ${test_name} COMMAND ${test_name})
+        set_tests_properties(${test_name} PROPERTIES
+            LABELS ${ARG_FOLDER}
+            TIMEOUT 300
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    endforeach()
+endfunction()
