@@ -84,10 +84,10 @@ private slots:
             for (int band = 1; band <= 31; ++band) {
                 const bool last = band == 31 && outer;
                 const EQPointValue p = value(channel, 7 + band).value<EQPointValue>();
-                QCOMPARE(p.frequency, last ? 18953.77f : frequencies[band - 1]);
+                QCOMPARE(float(p.frequency), last ? 18953.77f : frequencies[band - 1]);
                 QCOMPARE(p.type, quint8(NormalEQPointType_PEQ));
-                QCOMPARE(p.gain, 0.0f);
-                QCOMPARE(p.q, 4.31f);
+                QCOMPARE(float(p.gain), 0.0f);
+                QCOMPARE(float(p.q), 4.31f);
                 QCOMPARE(p.reserved, quint8(last ? 0 : 1));
             }
         }
