@@ -69,6 +69,26 @@ class tst_EQPanel : public QObject
 private slots:
     void initTestCase() { zrRegisterMetaTypes(); }
 
+    void pointsTakeTheirRecords()
+    {
+        EQPanel panel;
+        QVector<GraphicsEQPointSetup> records = channelRecords();
+        records[3].frequency = 1000;
+        records[3].gain = 5;
+        records[3].q = 2.5f;
+        records[3].objectName = "band4";
+        panel.mAddEQPoints(records, "CHTotal");
+        GraphicsEQPoint* point = panel.mPointSets()[0]->mPoint(3);
+        QCOMPARE(point->mX(), 1000.0f);
+        QCOMPARE(point->mY(), 5.0f);
+        QCOMPARE(point->mQ(), 2.5f);
+        QCOMPARE(point->text(), QString("4"));
+        QCOMPARE(point->objectName(), QString("band4"));
+        QCOMPARE(point->size(), QSize(20, 20));
+        QCOMPARE(point->mRange(), QRectF(19.7, 12, 20580.3, -36));
+        QCOMPARE(panel.mPointSets()[0]->mPoint(kHighPass)->mCurveType(), 4);
+    }
+
     void axesAtTheDesignerSize()
     {
         Panel p;
