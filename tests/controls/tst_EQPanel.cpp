@@ -153,7 +153,8 @@ private slots:
         const int x = centre.x() + 20, y = centre.y() - 24;
         QVERIFY(std::fabs(point->mX() - frequencyAt((x - kPlotLeft) / kPlotWidth)) < 0.01);
         QVERIFY(std::fabs(point->mY() - gainAtY(y)) < 1e-4);
-        QCOMPARE(p.point(10)->mStateValue(0)->mToEQPointValue()->frequency, point->mX());
+        const float held = p.point(10)->mStateValue(0)->mToEQPointValue()->frequency;
+        QCOMPARE(held, point->mX());
         QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, grab + QPoint(20, -24));
     }
 
