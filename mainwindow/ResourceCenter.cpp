@@ -79,7 +79,7 @@ std::unique_ptr<ApplicationInfo> ResourceCenter::GetApplicationInfo(const QStrin
     const QString blockKey = blockKeyPart(first.language) + blockKeyPart(first.codePage);
 
     auto info = std::make_unique<ApplicationInfo>();
-    info->languageName = languageNames[first.language];
+    info->languageName = languageNames.value(first.language);
     info->productName = block->queryString(queryPath(blockKey, "ProductName")).value_or(QString());
     info->productVersion = block->queryString(queryPath(blockKey, "ProductVersion")).value_or(QString());
     return info;

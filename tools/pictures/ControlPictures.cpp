@@ -305,9 +305,9 @@ QImage qHandle(bool right, bool pressed)
         const QColor color = pressed ? Palette::Gold : QColor(0xBA, 0xD1, 0xE8);
         p.setPen(QPen(withAlpha(Qt::black, 150), 1));
         p.setBrush(color);
-        const QPolygonF left({QPointF(2, 7), QPointF(11, 1.5), QPointF(11, 12.5)});
-        const QPolygonF rightward({QPointF(11, 7), QPointF(2, 1.5), QPointF(2, 12.5)});
-        p.drawPolygon(right ? rightward : left);
+        const QPolygonF pointingLeft({QPointF(2, 7), QPointF(11, 1.5), QPointF(11, 12.5)});
+        const QPolygonF pointingRight({QPointF(11, 7), QPointF(2, 1.5), QPointF(2, 12.5)});
+        p.drawPolygon(right ? pointingRight : pointingLeft);
     });
 }
 

@@ -2,8 +2,9 @@
 #include "Pictures.h"
 
 #include <QPainterPath>
-#include <QtMath>
 #include <QRadialGradient>
+
+#include <algorithm>
 
 namespace {
 void drawWheels(QPainter& p)
