@@ -201,6 +201,11 @@ void CommunicationRule::mStopReplyTimer()
     mReplyTimer = 0;
 }
 
+bool CommunicationRule::mIsIdle() const
+{
+    return !mCurrent && mQueueList.isEmpty();
+}
+
 void CommunicationRule::mClearQueue()
 {
     qDeleteAll(mQueueList);

@@ -38,6 +38,8 @@ public:
     virtual void mPostRequest(ZrRequest* request);
     virtual void mSendRequest(ZrRequest* request, int unused);
     void mClearQueue();
+    // Nothing in flight and nothing queued.
+    bool mIsIdle() const;
 
     void mSetDefaultTimeout(int ms);
     // Where the merge stamps come from; tests set the time themselves.
