@@ -45,7 +45,8 @@ bool SimulatedDeviceFixture::waitForIdle(int timeoutMs)
     while (!mDevice->mGetCommunicationRule()->mIsIdle()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // While busy the reply timer is running, so an event always comes.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
