@@ -64,7 +64,10 @@ private slots:
         amp().state().setFloat(3, 3, -4.5f);
         amp().state().setBand(3, 2, 25.0f, -2.5f, 4.3f);
         amp().state().setFloat(0, 12, 12.5f);
+        amp().state().setValue(0, 33, QByteArray::fromHex("03000c003000c000"));
+        amp().state().setValue(0, 34, QByteArray::fromHex("d4fe"));
         QSignalSpy deviceType(&device(), &ZrVirtualDeviceZK905::mDeviceType);
+        QSignalSpy leftRight(&device(), &ZrVirtualDeviceZK905::mOnLRLink);
         QVERIFY(mFix->connectAndReadAll());
 
         const QList<SimulatedFrame> frames = amp().frames();
@@ -86,7 +89,22 @@ private slots:
         QCOMPARE(band.gain, -2.5f);
         QCOMPARE(band.q, 4.3f);
         QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 12.5f);
+        QCOMPARE(value(AttributeID_ZK905_LimiterLevel).toFloat(), -30.0f);
+        QCOMPARE(leftRight.size(), 1);
+        QCOMPARE(leftRight.at(0).at(0).toBool(), true);
+        for (const SimulatedFrame& frame : amp().frames())
+            QVERIFY(frame.isRead() || frame.isAt(0, 3));
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+    }
+
+    void persistentChecksumErrorsLoseTheLink()
+    {
+        amp().corruptChecksum(SimulatedFrame::readOf(0, 4, 5), 100);
+        mFix->connectAndReadAll();
+        QVERIFY(mFix->waitForIdle());
+        QCOMPARE(mFix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 5, 5, 5}));
+        checkResult(1, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
     }
 
     void modelString_data()
