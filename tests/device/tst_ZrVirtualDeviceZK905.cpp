@@ -85,9 +85,9 @@ private slots:
         // The replies are applied, and nothing of them is written back.
         QCOMPARE(value(channelAttributeID(3, AttributeID_ZK905_ChGain)).toFloat(), -4.5f);
         const EQPointValue band = value(channelPEQAttributeID(3, 2)).value<EQPointValue>();
-        QCOMPARE(band.frequency, 25.0f);
-        QCOMPARE(band.gain, -2.5f);
-        QCOMPARE(band.q, 4.3f);
+        QCOMPARE(float(band.frequency), 25.0f);
+        QCOMPARE(float(band.gain), -2.5f);
+        QCOMPARE(float(band.q), 4.3f);
         QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 12.5f);
         QCOMPARE(value(AttributeID_ZK905_LimiterLevel).toFloat(), -30.0f);
         QCOMPARE(leftRight.size(), 1);
@@ -268,10 +268,10 @@ private slots:
         amp().state().setBand(4, 10, 160.0f, 6.0f, 2.0f);
         amp().state().setFloat(5, 3, -3.0f);
         connectDevice();
-        QCOMPARE(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain, 6.0f);
+        QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 6.0f);
         attribute(AttributeID_ZK905_EQReset)->mSetValue(4);
         QVERIFY(mFix->waitForIdle());
-        QCOMPARE(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain, 0.0f);
+        QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 0.0f);
         QCOMPARE(value(channelAttributeID(5, AttributeID_ZK905_ChGain)).toFloat(), -3.0f);
         attribute(AttributeID_ZK905_ResetOutput)->mSetValue(1);
         QVERIFY(mFix->waitForIdle());
@@ -398,8 +398,8 @@ private slots:
         QCOMPARE(value(gain8).toFloat(), -7.5f);
         const EQPointValue loaded = value(band).value<EQPointValue>();
         QCOMPARE(int(loaded.type), int(NormalEQPointType_HS));
-        QCOMPARE(loaded.frequency, 18953.77f);
-        QCOMPARE(loaded.gain, -4.5f);
+        QCOMPARE(float(loaded.frequency), 18953.77f);
+        QCOMPARE(float(loaded.gain), -4.5f);
         QVERIFY(device().mSaveFile(path("b.sce")));
         QFile a(path("a.sce"));
         QFile b(path("b.sce"));
