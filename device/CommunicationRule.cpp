@@ -36,11 +36,6 @@ void CommunicationRule::mSetDevice(QIODevice* device)
         connect(mDevice, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
 }
 
-QIODevice* CommunicationRule::mGetDevice() const
-{
-    return mDevice;
-}
-
 void CommunicationRule::mSetDefaultTimeout(int ms)
 {
     mDefaultTimeout = ms;

@@ -32,7 +32,6 @@ public:
     ~CommunicationRule() override;
 
     void mSetDevice(QIODevice* device);
-    QIODevice* mGetDevice() const;
 
     // Takes ownership of the request.
     virtual void mPostRequest(ZrRequest* request);

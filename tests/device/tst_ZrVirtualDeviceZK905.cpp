@@ -375,6 +375,30 @@ private slots:
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
     }
 
+    void noiseGateMeasurementIsReadBack()
+    {
+        connectDevice();
+        attribute(AttributeID_ZK905_NoiseGateMeasure)->mSetValue(true);
+        attribute(AttributeID_ZK905_NoiseGateThreshold)->mUpdateAttribute();
+        QVERIFY(mFix->waitForIdle());
+        QCOMPARE(value(AttributeID_ZK905_NoiseGateThreshold).toFloat(), -62.5f);
+        QCOMPARE(mFix->framesAt(0, 18).size(), 1);  // the read only: applying it wrote nothing
+    }
+
+    void splitWriteOfSystem10ReportsProgress()
+    {
+        connectDevice();
+        attribute(AttributeID_ZK905_System10)->mSetValue(QVariant(QByteArray(400, 'x')));
+        QVERIFY(mFix->waitForIdle());
+        QCOMPARE(mFix->results().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            checkResult(i, AttributeID_ZK905_System10, ExeResultCode_OK);
+        QCOMPARE(mFix->results().at(0)->mGetValue(), 189);
+        QCOMPARE(mFix->results().at(1)->mGetValue(), 189);
+        QCOMPARE(mFix->results().at(2)->mGetValue(), 22);
+        QCOMPARE(mFix->blockReads(), channelBlocks());
+    }
+
     void saveAndLoadRoundTrip()
     {
         const int gain8 = channelAttributeID(8, AttributeID_ZK905_ChGain);
