@@ -3,6 +3,42 @@
 #include <QtEndian>
 #include <QtTest>
 
+namespace {
+
+// A boot loader that echoes each 256-byte record.
+class EchoBootLoader : public SimulatedHidInterface
+{
+public:
+    HidInterfaceInfo info() const override
+    {
+        HidInterfaceInfo info;
+        info.path = "/dev/sim-boot";
+        info.vendorId = 0x8888;
+        info.productId = 0x1234;
+        info.usagePage = 0xFF00;
+        info.usage = 0xAA55;
+        return info;
+    }
+    QByteArray answer(const QByteArray& outputData) override { return outputData; }
+};
+
+// The extension the firmware tests build on: feature report 00 55 restarts
+// the device into its boot loader.
+class RestartingAmplifier : public SimulatedAmplifier
+{
+protected:
+    bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report) override
+    {
+        if (report != QByteArray::fromHex("0055"))
+            return SimulatedAmplifier::onFeatureReport(target, report);
+        removeInterface(&normal());
+        addInterface(std::make_shared<EchoBootLoader>());
+        return true;
+    }
+};
+
+}  // namespace
+
 // The simulated amplifier is the tests' reference for the wire: check it
 // against frames written out by hand.
 class tst_SimulatedAmplifier : public QObject
@@ -102,6 +138,26 @@ private slots:
         mAmp.vanishOn(SimulatedFrame::any());
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ab")), QByteArray("sent nothing"));
         QVERIFY(mAmp.enumerate().isEmpty());
+    }
+
+    void restartIntoBootLoaderThroughTheFeatureHook()
+    {
+        RestartingAmplifier amp;
+        const HidBackend::Handle normal = amp.open(amp.enumerate().at(0).path, true);
+        QVERIFY(amp.setFeature(normal, QByteArray::fromHex("0055")));
+        const QList<HidInterfaceInfo> present = amp.enumerate();
+        QCOMPARE(present.size(), 1);
+        QCOMPARE(int(present.at(0).usage), 0xAA55);
+        QCOMPARE(amp.openHandles(), 0);  // the normal interface's handle died with it
+
+        const HidBackend::Handle boot = amp.open(present.at(0).path, true);
+        QByteArray record(257, '\0');
+        for (int i = 1; i < 257; ++i)
+            record[i] = char(i);
+        QVERIFY(amp.setOutputReport(boot, record));
+        QByteArray input;
+        QVERIFY(amp.getInputReport(boot, &input));
+        QCOMPARE(input, record);
     }
 };
 

@@ -13,13 +13,10 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// Report ID 0, then the interface's data, cut or zero-filled to the report.
 QByteArray inputReport(const QByteArray& data)
 {
-    QByteArray report(ReportSize, '\0');
-    report[1] = char(data.size() & 0xFF);
-    report[2] = char(data.size() >> 8);
-    report.replace(3, qMin(data.size(), ReportSize - 3), data.left(ReportSize - 3));
-    return report;
+    return (QByteArray(1, '\0') + data).leftJustified(ReportSize, '\0', true);
 }
 
 }  // namespace
@@ -110,6 +107,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     if (it == mOpen.end() || it->replies.isEmpty())
         return false;
     const Reply reply = it->replies.takeFirst();
+    const QByteArray data = it->iface->inputReportData(reply.data);
     lock.unlock();
     if (reply.dropped)
         return false;
@@ -119,7 +117,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     lock.relock();
     if (!mOpen.contains(handle))
         return false;  // pulled out while the reply was on its way
-    *report = inputReport(reply.data);
+    *report = inputReport(data);
     return true;
 }
 
@@ -130,6 +128,7 @@ bool SimulatedAmplifier::setFeature(Handle handle, const QByteArray& report)
     if (it == mOpen.end())
         return false;
     const std::shared_ptr<SimulatedHidInterface> target = it->iface;
+    lock.unlock();
     return onFeatureReport(target.get(), report);
 }
 

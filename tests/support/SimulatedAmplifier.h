@@ -48,7 +48,8 @@ public:
     int openHandles() const;
 
 protected:
-    // Called with the lock held for a feature report sent to `target`.
+    // A feature report sent to `target`; called unlocked, so it may add and
+    // remove interfaces (a restart into the boot loader).
     virtual bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report);
 
 private:

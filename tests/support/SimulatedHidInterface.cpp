@@ -4,3 +4,8 @@ bool SimulatedHidInterface::feature(const QByteArray&)
 {
     return true;
 }
+
+QByteArray SimulatedHidInterface::inputReportData(const QByteArray& reply) const
+{
+    return reply;
+}
