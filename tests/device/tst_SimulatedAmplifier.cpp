@@ -20,6 +20,7 @@ public:
         return info;
     }
     QByteArray answer(const QByteArray& outputData) override { return outputData; }
+    QByteArray inputReport(const QByteArray& answer) const override { return QByteArray(1, '\0') + answer; }
 };
 
 // The extension the firmware tests build on: feature report 00 55 restarts

@@ -13,12 +13,6 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// Report ID 0, then the interface's data, cut or zero-filled to the report.
-QByteArray inputReport(const QByteArray& data)
-{
-    return (QByteArray(1, '\0') + data).leftJustified(ReportSize, '\0', true);
-}
-
 }  // namespace
 
 SimulatedAmplifier::SimulatedAmplifier()
@@ -107,7 +101,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     if (it == mOpen.end() || it->replies.isEmpty())
         return false;
     const Reply reply = it->replies.takeFirst();
-    const QByteArray data = it->iface->inputReportData(reply.data);
+    const std::shared_ptr<SimulatedHidInterface> iface = it->iface;
     lock.unlock();
     if (reply.dropped)
         return false;
@@ -117,7 +111,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     lock.relock();
     if (!mOpen.contains(handle))
         return false;  // pulled out while the reply was on its way
-    *report = inputReport(data);
+    *report = iface->inputReport(reply.data);
     return true;
 }
 
@@ -128,7 +122,6 @@ bool SimulatedAmplifier::setFeature(Handle handle, const QByteArray& report)
     if (it == mOpen.end())
         return false;
     const std::shared_ptr<SimulatedHidInterface> target = it->iface;
-    lock.unlock();
     return onFeatureReport(target.get(), report);
 }
 

@@ -12,11 +12,11 @@ public:
 
     virtual HidInterfaceInfo info() const = 0;
     // The data of one output report (256 bytes, without the report ID); the
-    // reply to it (empty: none). Called with the backend locked.
+    // data of the input report that answers it (empty: none).
     virtual QByteArray answer(const QByteArray& outputData) = 0;
-    // The data bytes of the input report that carries a reply (after the
-    // report ID); by default the reply itself, zero-filled.
-    virtual QByteArray inputReportData(const QByteArray& reply) const;
     // A feature report (with its report ID); false refuses it.
     virtual bool feature(const QByteArray& report);
+    // The 257-byte input report that carries an answer: by default report ID
+    // 0, a 16-bit little-endian count and the data from byte 3.
+    virtual QByteArray inputReport(const QByteArray& answer) const;
 };

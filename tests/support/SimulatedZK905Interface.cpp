@@ -44,13 +44,6 @@ QByteArray SimulatedZK905Interface::answer(const QByteArray& outputData)
     return frame.isRead() ? answerRead(frame) : answerWrite(frame);
 }
 
-QByteArray SimulatedZK905Interface::inputReportData(const QByteArray& reply) const
-{
-    QByteArray data;
-    data.append(char(reply.size() & 0xFF)).append(char(reply.size() >> 8));
-    return data + reply;
-}
-
 QByteArray SimulatedZK905Interface::answerRead(const SimulatedFrame& frame) const
 {
     QByteArray payload = mState.value(frame.group, frame.index);

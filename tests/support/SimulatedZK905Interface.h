@@ -19,8 +19,6 @@ public:
 
     HidInterfaceInfo info() const override;
     QByteArray answer(const QByteArray& outputData) override;
-    // A 16-bit little-endian count, then the reply.
-    QByteArray inputReportData(const QByteArray& reply) const override;
 
     SimulatedAmplifierState& state() { return mState; }
     const QList<SimulatedFrame>& frames() const { return mFrames; }
