@@ -1,6 +1,5 @@
 #include "device/CommunicationRule.h"
 
-#include "device/ReplayResult.h"
 #include "device/ReplayResultDataCRV1.h"
 #include "device/ZrRequest.h"
 

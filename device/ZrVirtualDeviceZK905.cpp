@@ -11,7 +11,6 @@
 #include "device/ReplayResultDataCRV1.h"
 #include "device/SceneFile.h"
 #include "device/SystemBlock.h"
-#include "device/ZrDeviceAttributeFreeLink.h"
 #include "device/ZrDeviceAttributeLink.h"
 #include "device/ZrExeResult.h"
 #include "device/ZrRequestCMDZK905.h"
