@@ -44,7 +44,7 @@ private slots:
         m_bootLoader.reset(new SimulatedBootLoader);
         setHidBackend(m_bootLoader.get());
         m_updater.reset(new FirmwareUpdater);
-        m_updater->mSetPause([this](int ms) { m_bootLoader->mNote(QString("pause %1").arg(ms)); });
+        m_updater->mSetPause([this](int ms) { m_bootLoader->mDevice().mNote(QString("pause %1").arg(ms)); });
         m_progress.clear();
         m_statuses.clear();
         connect(m_updater.get(), &FirmwareUpdater::mProgressChanged, this,
@@ -69,13 +69,13 @@ private slots:
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata"} + blocks(2)
                                      + QStringList{"pause 500", "upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mLog(), expected);
-        const QByteArray header = m_bootLoader->mHeader();
+        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
+        const QByteArray header = m_bootLoader->mDevice().mHeader();
         QCOMPARE(headerField(header, 8), 4097u);
         QCOMPARE(headerField(header, 12), 0u);
         QCOMPARE(headerField(header, 16), 0u);
         QCOMPARE(quint8(header.at(20)), quint8(0x3C));
-        QCOMPARE(m_bootLoader->mCodeImage(), image);
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
         QCOMPARE(codeCopy(), image + QByteArray(4095, '\0'));
         QCOMPARE(m_progress, QList<int>({0, 100}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Completed}));
@@ -100,8 +100,8 @@ private slots:
         const QByteArray image = FirmwareFileBuilder::mPattern(imageSize);
         QVERIFY(m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode(image))));
         QCOMPARE(m_progress, progress);
-        QCOMPARE(m_bootLoader->mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mBlockCount(), (imageSize + 4095) / 4096);
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_bootLoader->mDevice().mBlockCount(), (imageSize + 4095) / 4096);
     }
 
     void sendsCodeThenConstantData()
@@ -114,52 +114,52 @@ private slots:
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata"} + blocks(2)
                                      + QStringList{"pause 500", "constdat"} + blocks(1)
                                      + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mLog(), expected);
-        const QByteArray header = m_bootLoader->mHeader();
+        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
+        const QByteArray header = m_bootLoader->mDevice().mHeader();
         QCOMPARE(headerField(header, 8), 5000u);
         QCOMPARE(headerField(header, 12), 4096u);
         QCOMPARE(headerField(header, 16), 0xCAFEF00Du);
         QCOMPARE(quint8(header.at(20)), quint8(9));
-        QCOMPARE(m_bootLoader->mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mConstImage(), constData);
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
         QCOMPARE(codeCopy().size(), 8192);
         QCOMPARE(m_progress, QList<int>({0, 100, 0, 100}));
     }
 
     void constOnlyFileSendsAnEmptyCodePart()
     {
-        m_bootLoader->mSetAcceptEmptyParts(true);
+        m_bootLoader->mDevice().mSetAcceptEmptyParts(true);
         const QByteArray constData = FirmwareFileBuilder::mPattern(100);
         QVERIFY(m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddConst(1, constData))));
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata", "pause 500",
                                                  "constdat"}
                                      + blocks(1) + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mLog(), expected);
-        QCOMPARE(headerField(m_bootLoader->mHeader(), 8), 0u);
-        QCOMPARE(m_bootLoader->mConstImage(), constData);
+        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
+        QCOMPARE(headerField(m_bootLoader->mDevice().mHeader(), 8), 0u);
+        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
     }
 
     void refusedCodePartSkipsToConstantData()
     {
-        m_bootLoader->mSetAcceptCode(false);
+        m_bootLoader->mDevice().mSetAcceptCode(false);
         const QByteArray constData = FirmwareFileBuilder::mPattern(100);
         QVERIFY(m_updater->mRunUpdate(write(
             FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(10)).mAddConst(1, constData))));
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "pause 500", "constdat"}
                                      + blocks(1) + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mLog(), expected);
+        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
         QVERIFY(!QFile::exists("code.bin"));
     }
 
     void headerAcceptingNothingFails()
     {
-        m_bootLoader->mSetAcceptCode(false);
-        m_bootLoader->mSetAcceptConst(false);
+        m_bootLoader->mDevice().mSetAcceptCode(false);
+        m_bootLoader->mDevice().mSetAcceptConst(false);
         QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode("abc").mAddConst(1, "x"))));
 
-        QCOMPARE(m_bootLoader->mLog(),
+        QCOMPARE(m_bootLoader->mDevice().mLog(),
                  QStringList({"open", "cxxx", "read", "pause 500", "upinfo er", "close"}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
         QCOMPARE(m_progress, QList<int>({0}));
@@ -182,16 +182,16 @@ private slots:
         QFETCH(bool, silent);
         QFETCH(int, block);
 
-        silent ? m_bootLoader->mSilenceBlock(block) : m_bootLoader->mRefuseBlock(block);
+        silent ? m_bootLoader->mDevice().mSilenceBlock(block) : m_bootLoader->mDevice().mRefuseBlock(block);
         const QByteArray image = FirmwareFileBuilder::mPattern(3 * 4096);
         const QByteArray constData = FirmwareFileBuilder::mPattern(10);
         QVERIFY(!m_updater->mRunUpdate(
             write(FirmwareFileBuilder().mAddCode(image).mAddConst(0, constData))));
 
-        QCOMPARE(m_bootLoader->mBlockCount(), 4);
-        QCOMPARE(m_bootLoader->mClosingResult(), QByteArray("er"));
-        QCOMPARE(m_bootLoader->mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mConstImage(), constData);
+        QCOMPARE(m_bootLoader->mDevice().mBlockCount(), 4);
+        QCOMPARE(m_bootLoader->mDevice().mClosingResult(), QByteArray("er"));
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 
@@ -219,7 +219,7 @@ private slots:
         out.write(file);
         out.close();
         QVERIFY(!m_updater->mRunUpdate("bad.fw"));
-        QVERIFY(m_bootLoader->mLog().isEmpty());
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(!m_updater->mRunUpdate("missing.fw"));
         m_bootLoader->mSetPresent(false);
         QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode("abc"))));
-        QVERIFY(m_bootLoader->mLog().isEmpty());
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
         QCOMPARE(m_statuses,
                  QList<Status>({Status::Started, Status::Failed, Status::Started, Status::Failed}));
     }
@@ -239,8 +239,8 @@ private slots:
         QVERIFY(!m_updater->mRunUpdate(
             write(FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(3 * 4096)))));
 
-        QCOMPARE(m_bootLoader->mRecords().size(), 20);
-        QVERIFY(m_bootLoader->mLog().contains("unplugged"));
+        QCOMPARE(m_bootLoader->mDevice().mRecords().size(), 20);
+        QVERIFY(m_bootLoader->mDevice().mLog().contains("unplugged"));
         QCOMPARE(m_progress, QList<int>({0}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
@@ -257,7 +257,7 @@ private slots:
     {
         const QByteArray image = FirmwareFileBuilder::mPattern(100);
         m_updater->mStartUpdate(write(FirmwareFileBuilder().mAddCode(image)));
-        QCOMPARE(m_bootLoader->mCodeImage(), image);
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Completed}));
     }
 
@@ -272,7 +272,7 @@ private slots:
         m_bootLoader->mSetOtherInterfaces({otherVendor});
         m_bootLoader->mSetPresent(false);
         m_updater->mStartUpdate(write(FirmwareFileBuilder().mAddCode("abc")));
-        QVERIFY(m_bootLoader->mLog().isEmpty());
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
         QVERIFY(m_statuses.isEmpty());
     }
 

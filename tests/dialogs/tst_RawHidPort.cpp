@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<bool>("bootLoaderPresent");
         QTest::addColumn<QString>("expectedPath");
 
-        const QString boot = SimulatedBootLoader().mInterface().path;
+        const QString boot = SimulatedBootLoaderInterface().info().path;
         const HidInterfaceInfo normal = interfaceInfo("normal", 0xFF00, 0x0001);
         QTest::newRow("boot loader alone") << QList<HidInterfaceInfo>{} << true << boot;
         QTest::newRow("after the device in normal operation")
@@ -106,8 +106,8 @@ private slots:
         QVERIFY(port.mFindBootLoader() && port.mOpen());
         const FirmwareReport record = countingRecord();
         QVERIFY(port.mWriteReport(record));
-        QCOMPARE(m_bootLoader->mRecords().size(), 1);
-        QCOMPARE(m_bootLoader->mRecords().first(),
+        QCOMPARE(m_bootLoader->mDevice().mRecords().size(), 1);
+        QCOMPARE(m_bootLoader->mDevice().mRecords().first(),
                  QByteArray(reinterpret_cast<const char*>(record.data()), 256));
     }
 
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!port.mWriteReport(reply));
         QVERIFY(!port.mReadReport(reply));
         QVERIFY(reply == FirmwareReport{});
-        QVERIFY(m_bootLoader->mLog().isEmpty());
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
     }
 
 private:

@@ -13,15 +13,6 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QByteArray inputReport(const QByteArray& data)
-{
-    QByteArray report(ReportSize, '\0');
-    report[1] = char(data.size() & 0xFF);
-    report[2] = char(data.size() >> 8);
-    report.replace(3, qMin(data.size(), ReportSize - 3), data.left(ReportSize - 3));
-    return report;
-}
-
 }  // namespace
 
 SimulatedAmplifier::SimulatedAmplifier()
@@ -110,6 +101,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     if (it == mOpen.end() || it->replies.isEmpty())
         return false;
     const Reply reply = it->replies.takeFirst();
+    const std::shared_ptr<SimulatedHidInterface> iface = it->iface;
     lock.unlock();
     if (reply.dropped)
         return false;
@@ -119,7 +111,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     lock.relock();
     if (!mOpen.contains(handle))
         return false;  // pulled out while the reply was on its way
-    *report = inputReport(reply.data);
+    *report = iface->inputReport(reply.data);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "tests/support/SimulatedZK905Interface.h"
 
 #include <QHash>
-#include <QMutex>
+#include <QRecursiveMutex>
 
 #include <memory>
 
@@ -48,7 +48,8 @@ public:
     int openHandles() const;
 
 protected:
-    // Called with the lock held for a feature report sent to `target`.
+    // Called with the lock held for a feature report sent to `target`; the
+    // lock is recursive, so the hook may change the interfaces present.
     virtual bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report);
 
 private:
@@ -68,7 +69,7 @@ private:
     bool takeFault(const SimulatedFrame& frame, SimulatedFault::Kind kind, SimulatedFault* taken = nullptr);
     void forgetHandlesOf(const SimulatedHidInterface* iface);
 
-    mutable QMutex mLock;
+    mutable QRecursiveMutex mLock;
     std::shared_ptr<SimulatedZK905Interface> mNormal;
     QList<std::shared_ptr<SimulatedHidInterface>> mPresent;
     QHash<Handle, OpenInterface> mOpen;

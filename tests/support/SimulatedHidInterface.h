@@ -16,4 +16,7 @@ public:
     virtual QByteArray answer(const QByteArray& outputData) = 0;
     // A feature report (with its report ID); false refuses it.
     virtual bool feature(const QByteArray& report);
+    // The 257-byte input report that carries an answer: by default report ID
+    // 0, a 16-bit little-endian count and the data from byte 3.
+    virtual QByteArray inputReport(const QByteArray& answer) const;
 };
