@@ -48,6 +48,37 @@
     </message>
 </context>
 <context>
+    <name>FirewareUpdateForm</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>升级中...</source>
+        <translation>Upgrade...</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>Failure</translation>
+    </message>
+</context>
+<context>
     <name>FormNoiseGateThreshold</name>
     <message>
         <source>提示</source>
