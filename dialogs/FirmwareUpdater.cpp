@@ -124,7 +124,6 @@ bool FirmwareUpdater::mTransferFile(const QString& fileName)
 
     qDebug() << "hid start \n";
     RawHidPort port;
-    port.mClearDetail();
     if (!port.mFindBootLoader()) {
         qDebug() << "HID_FindDevices error\n";
         return false;

@@ -13,13 +13,9 @@ RawHidPort::~RawHidPort()
     mClose();
 }
 
-void RawHidPort::mClearDetail()
-{
-    m_devicePath.clear();
-}
-
 bool RawHidPort::mFindBootLoader()
 {
+    m_devicePath.clear();
     HidBackend* backend = hidBackend();
     if (!backend)
         return false;

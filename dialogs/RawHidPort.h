@@ -22,9 +22,8 @@ public:
     RawHidPort(const RawHidPort&) = delete;
     RawHidPort& operator=(const RawHidPort&) = delete;
 
-    // Forgets the boot-loader interface found by the last search.
-    void mClearDetail();
-    // Takes the first boot-loader interface in enumeration order.
+    // Takes the first boot-loader interface in enumeration order; a search
+    // that finds none forgets the one found before.
     bool mFindBootLoader();
     QString mDevicePath() const;
 

@@ -81,8 +81,10 @@ private slots:
         RawHidPort port;
         QVERIFY(!port.mOpen());
         QVERIFY(port.mFindBootLoader());
-        port.mClearDetail();
+        m_bootLoader->mSetPresent(false);
+        QVERIFY(!port.mFindBootLoader());
         QVERIFY(!port.mOpen());
+        m_bootLoader->mSetPresent(true);
         QVERIFY(port.mFindBootLoader());
         QVERIFY(port.mOpen());
         QVERIFY(m_bootLoader->mIsOpen());
