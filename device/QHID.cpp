@@ -88,16 +88,6 @@ quint64 QHID::mGetWriteSerial() const
     return mWriteSerial;
 }
 
-quint16 QHID::mGetVendorId() const
-{
-    return mVendorId;
-}
-
-quint16 QHID::mGetProductId() const
-{
-    return mProductId;
-}
-
 void QHID::mSetReadPause(int ms)
 {
     mReadPauseMs = ms;

@@ -39,9 +39,6 @@ public:
     // The serial of the last write (0 before the first).
     quint64 mGetWriteSerial() const;
 
-    quint16 mGetVendorId() const;
-    quint16 mGetProductId() const;
-
     // The pause before each input report request; tests set it to 0.
     void mSetReadPause(int ms);
 

@@ -75,12 +75,13 @@ class tst_QHID : public QObject
 private:
     FakeHidBackend* mFake = nullptr;
     QHID* mHid = nullptr;
+    int mReports = 0;  // readyRead signals, counted on this thread as the engine sees them
 
     void writeAndWaitForReport(const QByteArray& frame)
     {
-        QSignalSpy ready(mHid, &QIODevice::readyRead);
+        const int before = mReports;
         mHid->write(frame);
-        QVERIFY(ready.wait(2000));
+        QTRY_COMPARE(mReports, before + 1);
     }
 
 private slots:
@@ -93,6 +94,8 @@ private slots:
         setHidBackend(mFake);
         mHid = new QHID;
         mHid->mSetReadPause(0);
+        mReports = 0;
+        connect(mHid, &QIODevice::readyRead, this, [this] { ++mReports; }, Qt::QueuedConnection);
     }
     void cleanup()
     {
@@ -115,9 +118,8 @@ private slots:
         mHid->mSetDeviceInterface(mFake->interfaces.at(1));
         QVERIFY(mHid->open(QIODevice::ReadWrite));
         mFake->nextInput = inputReport(0, 0);
-        QSignalSpy ready(mHid, &QIODevice::readyRead);
         QCOMPARE(mHid->write(QByteArray(10, char(0x5A))), qint64(10));
-        QVERIFY(ready.wait(2000));
+        QTRY_COMPARE(mReports, 1);
 
         QCOMPARE(mFake->sent.size(), 1);
         const QByteArray report = mFake->sent.at(0);
@@ -169,9 +171,9 @@ private slots:
         mFake->nextInput = inputReport(3, char(0x11));
         writeAndWaitForReport("a");
         mFake->inputFails = true;
-        QSignalSpy ready(mHid, &QIODevice::readyRead);
         mHid->write("b");
-        QVERIFY(!ready.wait(100));
+        QTest::qWait(50);
+        QCOMPARE(mReports, 1);
         QByteArray data;
         QCOMPARE(mHid->mReadReport(&data), quint64(1));  // still the first write's reply
         QCOMPARE(data, QByteArray(3, char(0x11)));
