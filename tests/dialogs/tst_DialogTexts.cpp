@@ -6,6 +6,7 @@
 #include "dialogs/FreeLinkDialog.h"
 #include "dialogs/ResetEQDialog.h"
 #include "dialogs/ResetOutputForm.h"
+#include "dialogs/SystemParam.h"
 #include "dialogs/ZrEQReset.h"
 #include "dialogs/ZrSaveLoadDialog.h"
 #include "dialogs/formDEQModeDescription.h"
@@ -99,6 +100,14 @@ private slots:
                              {"main_check_rightToLeft", "Copy from right to left"},
                              {"main_btn_ok", "OK"},
                              {"main_btn_cancel", "Cancel"}});
+    }
+
+    void inputGain()
+    {
+        expectTexts<SystemParam>({{"title_label_tip", "High level signal gain"},
+                                  {"main_btn_ok", "Yes"},
+                                  {"main_btn_cancel", "Cancel"},
+                                  {"main_label_label", "dB"}});
     }
 
     void sceneChooser()
