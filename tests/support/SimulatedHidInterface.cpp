@@ -1,0 +1,6 @@
+#include "tests/support/SimulatedHidInterface.h"
+
+bool SimulatedHidInterface::feature(const QByteArray&)
+{
+    return true;
+}
