@@ -2,6 +2,7 @@
 
 #include "dialogs/ADForm.h"
 #include "dialogs/CloseQuestionForm.h"
+#include "dialogs/FormNoiseGateThreshold.h"
 #include "dialogs/FormVersion.h"
 #include "dialogs/FreeLinkDialog.h"
 #include "dialogs/ResetEQDialog.h"
@@ -108,6 +109,14 @@ private slots:
                                   {"main_btn_ok", "Yes"},
                                   {"main_btn_cancel", "Cancel"},
                                   {"main_label_label", "dB"}});
+    }
+
+    void noiseGate()
+    {
+        expectTexts<FormNoiseGateThreshold>({{"title_label_tip", "Tip"},
+                                             {"main_btn_get", "Get"},
+                                             {"main_btn_set", "Set"},
+                                             {"main_label_tip", "Turn the host volume to a minimum"}});
     }
 
     void sceneChooser()
