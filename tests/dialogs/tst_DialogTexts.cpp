@@ -2,10 +2,12 @@
 
 #include "dialogs/ADForm.h"
 #include "dialogs/CloseQuestionForm.h"
+#include "dialogs/FormNoiseGateThreshold.h"
 #include "dialogs/FormVersion.h"
 #include "dialogs/FreeLinkDialog.h"
 #include "dialogs/ResetEQDialog.h"
 #include "dialogs/ResetOutputForm.h"
+#include "dialogs/SystemParam.h"
 #include "dialogs/ZrEQReset.h"
 #include "dialogs/ZrSaveLoadDialog.h"
 #include "dialogs/formDEQModeDescription.h"
@@ -99,6 +101,22 @@ private slots:
                              {"main_check_rightToLeft", "Copy from right to left"},
                              {"main_btn_ok", "OK"},
                              {"main_btn_cancel", "Cancel"}});
+    }
+
+    void inputGain()
+    {
+        expectTexts<SystemParam>({{"title_label_tip", "High level signal gain"},
+                                  {"main_btn_ok", "Yes"},
+                                  {"main_btn_cancel", "Cancel"},
+                                  {"main_label_label", "dB"}});
+    }
+
+    void noiseGate()
+    {
+        expectTexts<FormNoiseGateThreshold>({{"title_label_tip", "Tip"},
+                                             {"main_btn_get", "Get"},
+                                             {"main_btn_set", "Set"},
+                                             {"main_label_tip", "Turn the host volume to a minimum"}});
     }
 
     void sceneChooser()
