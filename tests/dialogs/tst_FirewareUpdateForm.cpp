@@ -1,5 +1,6 @@
 #include "ModalAnswer.h"
 
+#include "device/ZrVirtualDeviceZK905.h"
 #include "dialogs/FirewareUpdateForm.h"
 #include "tests/support/FirmwareFileBuilder.h"
 #include "tests/support/SimulatedAmplifierWithBootLoader.h"
@@ -14,21 +15,6 @@
 #include <QtTest>
 
 namespace {
-// Stands in for the device model: the dialog's restart chain ends in LinkEnd().
-class DeviceModelStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    int m_linkRequests = 0;
-
-signals:
-    void LinkEnd();
-
-public slots:
-    void tmpConnect(bool) { ++m_linkRequests; }
-};
-
 QStringList classOf(const QWidget* widget)
 {
     return widget->property("class").toStringList();
@@ -204,14 +190,17 @@ private slots:
 
     void deviceModelLinkEndStartsTheUpdate()
     {
-        DeviceModelStandIn device;
+        // The restart chain through the device model: Link(bool) asks it to
+        // disconnect, its LinkEnd() starts the update.
+        ZrVirtualDeviceZK905 device;
         m_form->mSetDevice(&device);
-        emit m_form->Link(true);
-        QCOMPARE(device.m_linkRequests, 1);
-
         pickFile(FirmwareFileBuilder().mAddCode("abc"));
         button("main_btn_ok")->setEnabled(false);
-        emit device.LinkEnd();
+
+        device.mEmitLinkEnd();
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        emit m_form->Link(true);
+        device.mEmitLinkEnd();
         QCOMPARE(m_bootLoader->mDevice().mCodeImage(), QByteArray("abc"));
         QVERIFY(button("main_btn_ok")->isEnabled());
     }
