@@ -212,6 +212,63 @@ private slots:
         QCOMPARE(again.toHex(' '), expected.toHex(' '));
     }
 
+    // One field of the scene channel block at its offset: it is decoded into
+    // its parameter, and encoding puts it back at the same place.
+    void sceneChannelBlockField_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QVariant>("expected");
+        const QByteArray point = QByteArray::fromHex("0102" "00007A44" "000020C0" "9A998940");
+        const QVariant pointValue = QVariant::fromValue(EQPointValue{1, NormalEQPointType_HS, 1000.0f, -2.5f, 4.3f});
+        QTest::newRow("routing") << 0 << QByteArray::fromHex("FE") << 0 << QVariant(-2);
+        QTest::newRow("mute") << 1 << QByteArray::fromHex("01") << 1 << QVariant(true);
+        QTest::newRow("phase") << 2 << QByteArray::fromHex("01") << 2 << QVariant(true);
+        QTest::newRow("gain") << 3 << QByteArray::fromHex("0000D0C0") << 3 << QVariant::fromValue(-6.5f);
+        QTest::newRow("delay") << 7 << QByteArray::fromHex("00002040") << 4 << QVariant::fromValue(2.5f);
+        QTest::newRow("high-pass") << 11 << QByteArray::fromHex("0000A0420302") << 5
+                                   << QVariant::fromValue(EQPointValueSlope{80.0f, 3, 2});
+        QTest::newRow("low-pass") << 17 << QByteArray::fromHex("0080BB450100") << 6
+                                  << QVariant::fromValue(EQPointValueSlope{6000.0f, 1, 0});
+        QTest::newRow("EQ pass") << 23 << QByteArray::fromHex("01") << 7 << QVariant(true);
+        QTest::newRow("band 1") << 24 << point << 8 << pointValue;
+        QTest::newRow("band 2") << 38 << point << 9 << pointValue;
+        QTest::newRow("band 31") << 444 << point << 38 << pointValue;
+        QTest::newRow("DEQ 1 mode") << 458 << QByteArray::fromHex("03") << 39 << QVariant(3);
+        QTest::newRow("DEQ 1 level") << 459 << QByteArray::fromHex("0000A0C1") << 40 << QVariant::fromValue(-20.0f);
+        QTest::newRow("DEQ 1 point") << 463 << point << 41 << pointValue;
+        QTest::newRow("DEQ 2 mode") << 477 << QByteArray::fromHex("FF") << 42 << QVariant(-1);
+        QTest::newRow("DEQ 2 level") << 478 << QByteArray::fromHex("0000A0C1") << 43 << QVariant::fromValue(-20.0f);
+        QTest::newRow("DEQ 2 point") << 482 << point << 44 << pointValue;
+        QTest::newRow("DEQ 3 mode") << 496 << QByteArray::fromHex("02") << 45 << QVariant(2);
+        QTest::newRow("DEQ 3 level") << 497 << QByteArray::fromHex("0000A0C1") << 46 << QVariant::fromValue(-20.0f);
+        QTest::newRow("DEQ 3 point") << 501 << point << 47 << pointValue;
+    }
+    void sceneChannelBlockField()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, k);
+        QFETCH(QVariant, expected);
+        QByteArray block(515, '\0');
+        block.replace(offset, bytes.size(), bytes);
+        Parameters p;
+        SceneChannelBlock::mDecode(block.constData(), 2, p.find);
+        const int id = channelAttributeID(2, k);
+        if (expected.canConvert<EQPointValue>()) {
+            QCOMPARE(p.point(id), expected.value<EQPointValue>());
+            QCOMPARE(p.point(id).reserved, expected.value<EQPointValue>().reserved);
+        } else if (expected.canConvert<EQPointValueSlope>()) {
+            QCOMPARE(p.slope(id), expected.value<EQPointValueSlope>());
+        } else {
+            QCOMPARE(p.value(id), expected);
+        }
+        QByteArray again(515, '\x55');
+        SceneChannelBlock::mEncode(again.data(), 2, p.find);
+        QCOMPARE(again.toHex(' '), block.toHex(' '));
+    }
+
     // A band that already matched in type, frequency, gain and Q keeps its
     // reserved byte when a scene is read over it.
     void sceneKeepsMatchingReservedByte()
@@ -307,18 +364,20 @@ private slots:
         QCOMPARE(SystemBlock::mEncode(p.find).toHex(' '), expected.toHex(' '));
     }
 
-    // The left/right report comes after the links and before the limiter.
+    // The fields are applied in a fixed order: preset slot, 11 to 14, the free
+    // links, the left/right report, then 35, 36, 37 and last 28.
     void systemBlockOrder()
     {
         Parameters p;
         QStringList log;
-        connect(p.all[AttributeID_ZK905_FreeLink], qOverload<ZrDeviceAttribute*>(&ZrDeviceAttribute::mValueChanged),
-                this, [&log](ZrDeviceAttribute*) { log.append("links"); });
-        connect(p.all[AttributeID_ZK905_LimiterLevel],
-                qOverload<ZrDeviceAttribute*>(&ZrDeviceAttribute::mValueChanged), this,
-                [&log](ZrDeviceAttribute*) { log.append("limiter"); });
+        auto* mode = qobject_cast<ZrDeviceAttributeMode*>(p.all[AttributeID_ZK905_Mode]);
+        connect(mode, &ZrDeviceAttributeMode::mModeChanged, this, [&log](int) { log.append("mode"); });
+        for (int id : {11, 12, 13, 14, 34, 35, 36, 37, 28}) {
+            connect(p.all[id], qOverload<ZrDeviceAttribute*>(&ZrDeviceAttribute::mValueChanged), this,
+                    [&log](ZrDeviceAttribute* a) { log.append(QString::number(a->mGetID())); });
+        }
         QVERIFY(SystemBlock::mDecode(QByteArray(89, '\0'), p.find, [&log](bool) { log.append("left/right"); }));
-        QCOMPARE(log, (QStringList{"links", "left/right", "limiter"}));
+        QCOMPARE(log, (QStringList{"mode", "11", "12", "13", "14", "34", "left/right", "35", "36", "37", "28"}));
     }
 
     void systemBlockTooShort_data()
