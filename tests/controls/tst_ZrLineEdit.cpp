@@ -10,6 +10,7 @@ class tst_ZrLineEdit : public QObject
 
 private slots:
     void newEditShowsZero();
+    void settersLeaveTheShownValueAlone();
     void enteredText_data();
     void enteredText();
     void focusOutDiscardsUnconfirmedText();
@@ -82,6 +83,26 @@ void tst_ZrLineEdit::newEditShowsZero()
     ZrLineEdit edit;
     QCOMPARE(edit.text(), QStringLiteral("0.0"));
     QCOMPARE(edit.mGetValue(), 0.0f);
+}
+
+// Range, decimals, suffix and special text take effect with the next value.
+void tst_ZrLineEdit::settersLeaveTheShownValueAlone()
+{
+    ZrLineEdit edit;
+    edit.mSetValue(50.0f);
+    QSignalSpy spy(&edit, &ZrLineEdit::mValueChanged);
+    edit.mSetRange(0.0f, 10.0f);
+    edit.mSetDecimals(2);
+    edit.mSetSuffix(QStringLiteral("Hz"));
+    edit.mSetSpecialValueText(50.0f, QStringLiteral("OFF"));
+    QCOMPARE(edit.mGetValue(), 50.0f);
+    QCOMPARE(edit.text(), QStringLiteral("50.0"));
+    QCOMPARE(spy.count(), 0);
+
+    edit.mSetValue(3.456f);
+    QCOMPARE(edit.text(), QStringLiteral("3.46Hz"));
+    edit.mSetValue(60.0f); // clamped to 10: not the special value 50
+    QCOMPARE(edit.text(), QStringLiteral("10.00Hz"));
 }
 
 void tst_ZrLineEdit::enteredText_data()

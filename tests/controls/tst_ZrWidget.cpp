@@ -15,6 +15,7 @@ private slots:
     void recordMatchesFirstResize();
     void lateChildIsRecordedAtNextResize();
     void childMovedInCodeSnapsBack();
+    void hiddenChildIsPlacedToo();
     void recordChildGeometryKeepsNewPlaces();
     void nestedPanelsScaleTheirOwnChildren();
     void radioIndicatorFillsButton();
@@ -110,6 +111,14 @@ void tst_ZrWidget::childMovedInCodeSnapsBack()
 {
     Panel p({QRect(120, 70, 240, 35)});
     p.child(0)->setGeometry(500, 500, 10, 10);
+    p.panel->resize(600, 350);
+    QCOMPARE(p.child(0)->geometry(), QRect(60, 35, 120, 18));
+}
+
+void tst_ZrWidget::hiddenChildIsPlacedToo()
+{
+    Panel p({QRect(120, 70, 240, 35)});
+    p.child(0)->hide();
     p.panel->resize(600, 350);
     QCOMPARE(p.child(0)->geometry(), QRect(60, 35, 120, 18));
 }
