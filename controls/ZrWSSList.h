@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QVector>
+
+class ZrWidgetSysnchronizerStateValue;
+
+// Owns a set of holder synchronisers and pauses, resumes or re-seeds them together.
+class ZrWSSList
+{
+public:
+    ZrWSSList() = default;
+    ZrWSSList(const ZrWSSList&) = delete;
+    ZrWSSList& operator=(const ZrWSSList&) = delete;
+    virtual ~ZrWSSList();
+
+    ZrWidgetSysnchronizerStateValue* mAddSynchronizer();
+    void mPauseSync();
+    void mResumeSync();
+    void mSyncFrom(int index);
+    void mClear();
+
+private:
+    QVector<ZrWidgetSysnchronizerStateValue*> mSynchronizers;
+};
