@@ -175,6 +175,7 @@ void tst_ZrDelayRegulator::zeroSizeDoesNotDivideByZero()
     m_regulator->resize(116, 158);
     for (int i = 0; i < 4; ++i)
         QVERIFY(qIsFinite(m_regulator->mItem(i)->mValue()));
+    QCOMPARE(m_regulator->mBall()->geometry(), QRect(54, 33, 22, 22));
 }
 
 void tst_ZrDelayRegulator::angles_data()
