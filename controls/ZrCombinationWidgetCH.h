@@ -41,7 +41,6 @@ public slots:
 
 private:
     static QString positionText(int index);
-    QLabel* addLabel(const QString& styleClass, const QRect& geometry);
     void setUpPositionCombo();
     void setUpGain();
 
