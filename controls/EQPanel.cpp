@@ -50,8 +50,9 @@ GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
 {
     auto* point = new GraphicsEQPoint(this);
     connect(point, &GraphicsEQPoint::mChecked, this, &EQPanel::mDealEQPointChecked);
-    point->mSetX(setup.frequency, false, false, true);
-    point->mSetY(setup.gain, false, false, true);
+    // Taken as given: the range is set last and does not clamp the record.
+    point->CoordinatePoint::mSetX(setup.frequency, false, false, true);
+    point->CoordinatePoint::mSetY(setup.gain, false, false, true);
     point->mSetCurveType(setup.curveType);
     point->mSetQ(setup.q);
     point->setText(setup.label);

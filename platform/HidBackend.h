@@ -27,7 +27,8 @@ public:
     virtual void close(Handle handle) = 0;
 };
 
-// The process-wide backend. Tests install a simulated device before the
-// device model is created; the caller keeps ownership of what it installs.
+// The process-wide backend: the one installed, else the hidraw backend. Tests
+// install a simulated device before the device model is created; the caller
+// keeps ownership of what it installs (installing none restores hidraw).
 HidBackend* hidBackend();
 void setHidBackend(HidBackend* backend);

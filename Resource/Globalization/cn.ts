@@ -2,6 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>ADForm</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>联调前需要同步左右通道的数据</source>
+        <translation>synchronize left and right channels</translation>
+    </message>
+    <message>
+        <source>请选择同步方式</source>
+        <translation>Please select a sync method</translation>
+    </message>
+    <message>
+        <source>从左复制到右</source>
+        <translation>Copy from left to right</translation>
+    </message>
+    <message>
+        <source>从右复制到左</source>
+        <translation>Copy from right to left</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CloseQuestionForm</name>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是否保存场景</source>
+        <translation>Whether to save the scene</translation>
+    </message>
+</context>
+<context>
+    <name>FirewareUpdateForm</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>升级中...</source>
+        <translation>Upgrade...</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>升级失败</source>
+        <translation>Failure</translation>
+    </message>
+</context>
+<context>
+    <name>FormNoiseGateThreshold</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>把主机音量调到最小</source>
+        <translation>Turn the host volume to a minimum</translation>
+    </message>
+</context>
+<context>
+    <name>FormVersion</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
+    <name>FreeLinkDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
     <name>QLabelDSPSwitch</name>
     <message>
         <source>DSP音效已开启</source>
@@ -10,6 +128,59 @@
     <message>
         <source>DSP音效已关闭</source>
         <translation>DSP OFF</translation>
+    </message>
+</context>
+<context>
+    <name>ResetEQDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ResetOutputForm</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>输出配置清空或恢复默认</source>
+        <translation>Output configuration clear or restore default</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Defualt</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SystemParam</name>
+    <message>
+        <source>高电平信号增益</source>
+        <translation>High level signal gain</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -111,6 +282,59 @@
     <message>
         <source>超低</source>
         <translation>SUB</translation>
+    </message>
+</context>
+<context>
+    <name>ZrEQReset</name>
+    <message>
+        <source>重置所有或当前均衡</source>
+        <translation>Reset all or current EQ?</translation>
+    </message>
+    <message>
+        <source>所有</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>注意！</source>
+        <translation>Warnning!</translation>
+    </message>
+    <message>
+        <source>所有数据将会被重置，是否继续</source>
+        <translation> All EQ data will be reset and will continue</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZrSaveLoadDialog</name>
+    <message>
+        <source>调用</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>调用内置音效:</source>
+        <translation>Load built-in sound</translation>
+    </message>
+    <message>
+        <source>调用电脑文件:</source>
+        <translation>Load computer file</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>formDEQModeDescription</name>
+    <message>
+        <source>DEQ工作模式</source>
+        <translation>DEQ work mode</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,14 @@ private slots:
 
     // The regulator cuts the waves at the distance to the listening position,
     // which grows with the window.
+    void defaultSceneIsCompiledIn()
+    {
+        QFile scene(":/Resource/defualt.sce");
+        QVERIFY(scene.open(QIODevice::ReadOnly));
+        QCOMPARE(scene.size(), qint64(4125));
+        QCOMPARE(scene.read(5), QByteArray("US001"));
+    }
+
     void wavesAreWideEnoughToCrop() { QVERIFY(QImage(picturePath("speaker_waves")).width() >= 400); }
 };
 

@@ -1,0 +1,3 @@
+#include "device/ReplayResultData.h"
+
+ReplayResultData::~ReplayResultData() = default;

@@ -1,0 +1,5 @@
+#include "device/ZrDeviceAttributeEQPass.h"
+
+ZrDeviceAttributeEQPass::ZrDeviceAttributeEQPass(quint16 id) : ZrDeviceAttribute(id)
+{
+}

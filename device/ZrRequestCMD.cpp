@@ -1,0 +1,3 @@
+#include "device/ZrRequestCMD.h"
+
+ZrRequestCMD::~ZrRequestCMD() = default;

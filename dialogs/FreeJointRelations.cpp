@@ -1,0 +1,77 @@
+#include "dialogs/FreeJointRelations.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ChannelCount = 8;
+
+int countWord(int group) { return 1 + (1 + FreeJointRelations::MaxMembers) * group; }
+
+bool isChannel(int channel) { return channel >= 0 && channel < ChannelCount; }
+
+} // namespace
+
+int FreeJointRelations::groupCount() const
+{
+    return std::clamp<int>(words[0], 0, MaxGroups);
+}
+
+int FreeJointRelations::memberCount(int group) const
+{
+    return std::clamp<int>(words[countWord(group)], 0, MaxMembers);
+}
+
+int FreeJointRelations::member(int group, int index) const
+{
+    return words[countWord(group) + 1 + index];
+}
+
+void FreeJointRelations::clear()
+{
+    std::fill(std::begin(words), std::end(words), 0);
+}
+
+void FreeJointRelations::appendGroup(const QVector<int>& channels)
+{
+    const int group = groupCount();
+    if (group == MaxGroups)
+        return;
+    const int count = std::min<int>(channels.size(), MaxMembers);
+    words[countWord(group)] = count;
+    for (int j = 0; j < count; ++j)
+        words[countWord(group) + 1 + j] = channels.at(j);
+    words[0] = group + 1;
+}
+
+FreeJointRelations FreeJointRelations::fromMasks(const FreeLinkBit8Channel& masks)
+{
+    FreeJointRelations r;
+    for (int i = 0; i < ChannelCount; ++i) {
+        QVector<int> group;
+        for (int channel = 0; channel < ChannelCount; ++channel) {
+            if (masks.masks[i] & (1u << channel))
+                group.append(channel);
+        }
+        const int own = group.indexOf(i);
+        if (own > 0)
+            std::swap(group[0], group[own]);
+        r.appendGroup(group);
+    }
+    return r;
+}
+
+FreeLinkBit8Channel FreeJointRelations::toMasks() const
+{
+    FreeLinkBit8Channel masks;
+    for (int g = 0; g < groupCount(); ++g) {
+        const int count = memberCount(g);
+        if (count == 0 || !isChannel(member(g, 0)))
+            continue;
+        for (int j = 0; j < count; ++j) {
+            if (isChannel(member(g, j)))
+                masks.masks[member(g, 0)] |= FreeLinkBit(1u << member(g, j));
+        }
+    }
+    return masks;
+}

@@ -1,0 +1,59 @@
+#include "dialogs/FreeLinkDialog.h"
+
+#include "dialogs/ZrFreeJointDevice.h"
+#include "ui_FreeLinkDialog.h"
+
+namespace {
+
+const QColor BallColours[] = {
+    QColor(212, 52, 13),  QColor(212, 158, 13), QColor(210, 212, 13), QColor(121, 212, 13),
+    QColor(13, 212, 182), QColor(13, 97, 212),  QColor(172, 13, 212), QColor(212, 13, 60),
+};
+
+constexpr int ChannelCount = 8;
+
+} // namespace
+
+FreeLinkDialog::FreeLinkDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui_FreeLinkDialog)
+{
+    ui->setupUi(this);
+    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &FreeLinkDialog::mDealCancel);
+    connect(ui->main_btn_ok, &QPushButton::clicked, this, &FreeLinkDialog::mDealOK);
+    ui->main_widget_title->mSetCloseButton(ui->title_btn_close);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->main_widget_freelink->mCreateBalls(ChannelCount);
+    for (int i = 0; i < ChannelCount; ++i)
+        ui->main_widget_freelink->mSetBallColor(i, BallColours[i]);
+    ui->main_widget_freelink->mSetRelations(&m_relations);
+}
+
+FreeLinkDialog::~FreeLinkDialog()
+{
+    delete ui;
+}
+
+ZrFreeJointDevice* FreeLinkDialog::mGetJointDevice() const
+{
+    return ui->main_widget_freelink;
+}
+
+void FreeLinkDialog::mRetranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void FreeLinkDialog::mDealCancel()
+{
+    done(1);
+    hide();
+}
+
+void FreeLinkDialog::mDealOK()
+{
+    ui->main_widget_freelink->mGetRelations(&m_relations);
+    emit mRelationChanged(&m_relations);
+    done(0);
+    hide();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class Ui_formDEQModeDescription;
+
+// Read-only help on the dynamic-EQ work modes.
+class formDEQModeDescription : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit formDEQModeDescription(QWidget* parent = nullptr);
+    ~formDEQModeDescription() override;
+
+    void mRetranslateUi();
+
+private:
+    Ui_formDEQModeDescription* ui;
+};

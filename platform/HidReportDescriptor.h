@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// The top-level usage of a HID interface: the first Usage Page and the first
+// Usage item of its report descriptor (0 where the descriptor has none).
+struct HidReportDescriptor
+{
+    quint16 usagePage = 0;
+    quint16 usage = 0;
+
+    static HidReportDescriptor parse(const QByteArray& descriptor);
+};

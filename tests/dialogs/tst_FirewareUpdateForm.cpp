@@ -1,0 +1,225 @@
+#include "ModalAnswer.h"
+
+#include "device/ZrVirtualDeviceZK905.h"
+#include "dialogs/FirewareUpdateForm.h"
+#include "tests/support/FirmwareFileBuilder.h"
+#include "tests/support/SimulatedAmplifierWithBootLoader.h"
+#include "tests/support/SimulatedBootLoader.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+QStringList classOf(const QWidget* widget)
+{
+    return widget->property("class").toStringList();
+}
+} // namespace
+
+class tst_FirewareUpdateForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        m_bootLoader.reset(new SimulatedBootLoader);
+        setHidBackend(m_bootLoader.get());
+        m_form.reset(new FirewareUpdateForm);
+        m_form->mUpdater().mSetPause([](int) {});
+        m_form->resize(426, 221);
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        setHidBackend(nullptr);
+        m_bootLoader.reset();
+    }
+
+    void formFollowsTheDialogConventions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QStringList>("styleClass");
+
+        QTest::newRow("title strip") << "main_widget_title" << QRect(0, 0, 426, 37)
+                                     << QStringList{"title"};
+        QTest::newRow("title") << "title_label_tip" << QRect(20, 12, 120, 14)
+                               << QStringList{"titleText"};
+        QTest::newRow("close") << "title_btn_close" << QRect(393, 8, 27, 22) << QStringList{"close"};
+        QTest::newRow("path") << "main_edit_path" << QRect(38, 70, 271, 26) << QStringList{};
+        QTest::newRow("file") << "main_btn_path" << QRect(317, 70, 73, 26)
+                              << QStringList{"mainText", "mainBtn"};
+        QTest::newRow("progress") << "main_prog_prog" << QRect(37, 109, 351, 26) << QStringList{};
+        QTest::newRow("status") << "upStatus" << QRect(230, 113, 101, 16) << QStringList{};
+        QTest::newRow("cancel") << "main_btn_cancel" << QRect(269, 152, 120, 26)
+                                << QStringList{"mainText", "mainBtn"};
+        QTest::newRow("update") << "main_btn_ok" << QRect(37, 152, 120, 26)
+                                << QStringList{"mainText", "mainBtn"};
+    }
+
+    void formFollowsTheDialogConventions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QStringList, styleClass);
+
+        QWidget* widget = m_form->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(classOf(widget), styleClass);
+        QCOMPARE(m_form->size(), QSize(426, 221));
+        QCOMPARE(classOf(m_form.get()), QStringList{"main"});
+        QVERIFY(m_form->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(widget->parentWidget()->objectName(),
+                 QString(name.startsWith("title_") ? "main_widget_title" : "FirewareUpdateForm"));
+    }
+
+    void statusIsHiddenUntilAnUpdateRuns()
+    {
+        QVERIFY(status()->isHidden());
+        QCOMPARE(button("main_btn_ok")->text(), QString("更新"));
+        QCOMPARE(m_form->findChild<QLabel*>("title_label_tip")->text(), QString("固件更新"));
+        QCOMPARE(progress()->value(), 0);
+    }
+
+    void updateShowsCompletion()
+    {
+        const QByteArray image = FirmwareFileBuilder::mPattern(2 * 4096 + 5);
+        pickFile(FirmwareFileBuilder().mAddCode(image));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(progress()->value(), 100);
+        QVERIFY(!status()->isHidden());
+        QCOMPARE(status()->text(), QString("升级完成"));
+    }
+
+    void unacknowledgedBlockShowsFailure()
+    {
+        m_bootLoader->mDevice().mRefuseBlock(1);
+        pickFile(FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(3 * 4096)));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+
+        QCOMPARE(m_bootLoader->mDevice().mClosingResult(), QByteArray("er"));
+        QCOMPARE(status()->text(), QString("升级失败"));
+    }
+
+    void badFileShowsFailureAndResetsProgress()
+    {
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(progress()->value(), 100);
+
+        pickFile(FirmwareFileBuilder().mAddPackage(4, "12"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(progress()->value(), 0);
+        QCOMPARE(status()->text(), QString("升级失败"));
+        QCOMPARE(m_bootLoader->mDevice().mLog().count("cxxx"), 1);
+    }
+
+    void secondPressTransfersAfterTheRestart()
+    {
+        SimulatedAmplifierWithBootLoader amplifier;
+        setHidBackend(&amplifier);
+        const QByteArray image = FirmwareFileBuilder::mPattern(4096);
+        pickFile(FirmwareFileBuilder().mAddCode(image));
+
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(amplifier.normalFeatureReports().size(), 1);
+        QVERIFY(status()->isHidden());
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(amplifier.bootLoader().mCodeImage(), image);
+        QCOMPARE(status()->text(), QString("升级完成"));
+        setHidBackend(m_bootLoader.get());
+    }
+
+    void englishTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(":/Resource/Globalization/cn.qm"));
+        QCoreApplication::installTranslator(&english);
+        m_form->mRetranslateUi(false);
+        const QList<QPair<QString, QString>> expected{{"title_label_tip", "Firmware update"},
+                                                      {"main_btn_path", "File"},
+                                                      {"main_btn_cancel", "Cancel"},
+                                                      {"main_btn_ok", "Update"}};
+        for (const auto& entry : expected) {
+            auto* label = m_form->findChild<QLabel*>(entry.first);
+            QCOMPARE(label ? label->text() : button(entry.first)->text(), entry.second);
+        }
+
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(status()->text(), QString("Complete"));
+        m_bootLoader->mDevice().mRefuseBlock(1);
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QCOMPARE(status()->text(), QString("Failure"));
+
+        m_form->mRetranslateUi(true);
+        QCOMPARE(status()->text(), QString("升级失败"));
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    void cancelAndCloseEndTheDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cancel") << "main_btn_cancel";
+        QTest::newRow("close") << "title_btn_close";
+    }
+
+    void cancelAndCloseEndTheDialog()
+    {
+        QFETCH(QString, name);
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QVERIFY(!status()->isHidden());
+
+        answerModal(QStringList{name});
+        QCOMPARE(m_form->exec(), 0);
+        QVERIFY(status()->isHidden());
+        QVERIFY(!m_form->isVisible());
+    }
+
+    void deviceModelLinkEndStartsTheUpdate()
+    {
+        // The restart chain through the device model: Link(bool) asks it to
+        // disconnect, its LinkEnd() starts the update.
+        ZrVirtualDeviceZK905 device;
+        m_form->mSetDevice(&device);
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        button("main_btn_ok")->setEnabled(false);
+
+        device.mEmitLinkEnd();
+        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        emit m_form->Link(true);
+        device.mEmitLinkEnd();
+        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), QByteArray("abc"));
+        QVERIFY(button("main_btn_ok")->isEnabled());
+    }
+
+private:
+    void pickFile(const FirmwareFileBuilder& builder)
+    {
+        QVERIFY(builder.mWriteTo("update.fw"));
+        m_form->findChild<QLineEdit*>("main_edit_path")->setText("update.fw");
+    }
+
+    QPushButton* button(const QString& name) const { return m_form->findChild<QPushButton*>(name); }
+    QLabel* status() const { return m_form->findChild<QLabel*>("upStatus"); }
+    QProgressBar* progress() const { return m_form->findChild<QProgressBar*>("main_prog_prog"); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SimulatedBootLoader> m_bootLoader;
+    std::unique_ptr<FirewareUpdateForm> m_form;
+};
+
+QTEST_MAIN(tst_FirewareUpdateForm)
+#include "tst_FirewareUpdateForm.moc"

@@ -1,0 +1,124 @@
+#include "controls/ZrLineEdit.h"
+#include "device/ZrDeviceAttribute.h"
+#include "dialogs/FormNoiseGateThreshold.h"
+#include "tests/support/SimulatedDeviceFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+float floatOf(const QByteArray& payload)
+{
+    float value = 0;
+    if (payload.size() >= 4)
+        std::memcpy(&value, payload.constData(), sizeof value);
+    return value;
+}
+
+} // namespace
+
+// The dialog on the device model, which talks to the simulated amplifier;
+// the amplifier reports measuredNoiseGate as parameter 18 after a write of 24.
+class tst_FormNoiseGateThreshold : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedDeviceFixture> fix;
+    std::unique_ptr<FormNoiseGateThreshold> dialog;
+
+    QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+    ZrLineEdit* edit() const { return dialog->findChild<ZrLineEdit*>("main_edit_edit"); }
+
+    void press(const char* name)
+    {
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        QVERIFY(fix->waitForIdle());
+    }
+
+private slots:
+    void init()
+    {
+        fix = std::make_unique<SimulatedDeviceFixture>();
+        dialog = std::make_unique<FormNoiseGateThreshold>();
+        dialog->mSetDevice(&fix->device());
+        QVERIFY(fix->connectAndReadAll());
+        fix->amp().clearFrames();
+    }
+    void cleanup()
+    {
+        dialog.reset();
+        fix.reset();
+    }
+
+    void newDialog()
+    {
+        FormNoiseGateThreshold fresh;
+        QVERIFY(!fresh.findChild<QPushButton*>("main_btn_set")->isEnabled());
+        QVERIFY(fresh.findChild<ZrLineEdit*>("main_edit_edit")->isReadOnly());
+        QCOMPARE(fresh.findChild<QLabel*>("main_label_tip")->text(), QString("把主机音量调到最小"));
+        QCOMPARE(fresh.size(), QSize(315, 137));
+    }
+
+    void editFollowsTheDeviceThreshold()
+    {
+        fix->device().mGetAttribute(18)->mSetValue(-61.5f);
+        QCOMPARE(edit()->mGetValue(), -61.5f);
+    }
+
+    void measureThenSet_data()
+    {
+        QTest::addColumn<float>("measured");
+        QTest::addColumn<float>("written");
+        QTest::newRow("3 dB above the noise") << -70.0f << -67.0f;
+        QTest::newRow("-55 reached") << -58.0f << -55.0f;
+        QTest::newRow("capped at -55") << -40.0f << -55.0f;
+    }
+    void measureThenSet()
+    {
+        QFETCH(float, measured);
+        QFETCH(float, written);
+        fix->amp().state().measuredNoiseGate = measured;
+
+        press("main_btn_get");
+        QCOMPARE(fix->framesAt(0, 24).size(), 1);
+        QVERIFY(fix->framesAt(0, 24).first().isWrite());
+        QCOMPARE(fix->framesAt(0, 18).size(), 1);
+        QVERIFY(fix->framesAt(0, 18).first().isRead());
+        QCOMPARE(edit()->mGetValue(), measured);
+        QVERIFY(button("main_btn_set")->isEnabled());
+
+        press("main_btn_set");
+        QCOMPARE(fix->framesAt(0, 18).size(), 2);
+        const SimulatedFrame write = fix->framesAt(0, 18).last();
+        QVERIFY(write.isWrite());
+        QCOMPARE(floatOf(write.payload), written);
+        QCOMPARE(fix->amp().state().floatValue(0, 18), written);
+        QCOMPARE(edit()->mGetValue(), written);
+        QVERIFY(!button("main_btn_set")->isEnabled());
+    }
+
+    void getTwiceMeasuresTwice()
+    {
+        press("main_btn_get");
+        press("main_btn_get");
+        QCOMPARE(fix->framesAt(0, 24).size(), 2);
+        QCOMPARE(fix->framesAt(0, 18).size(), 2);
+    }
+
+    void setOnlyOncePerMeasurement()
+    {
+        press("main_btn_get");
+        press("main_btn_set");
+        press("main_btn_set");
+        const QList<SimulatedFrame> frames = fix->framesAt(0, 18);
+        QCOMPARE(std::count_if(frames.begin(), frames.end(), [](const SimulatedFrame& f) { return f.isWrite(); }), 1);
+    }
+};
+
+QTEST_MAIN(tst_FormNoiseGateThreshold)
+#include "tst_FormNoiseGateThreshold.moc"

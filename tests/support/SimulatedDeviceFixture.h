@@ -1,0 +1,40 @@
+#pragma once
+
+#include "device/ZrVirtualDeviceZK905.h"
+#include "tests/support/SimulatedAmplifier.h"
+
+#include <QList>
+
+class ZrExeResult;
+
+// The device model on the simulated amplifier, with short timers: no reader
+// pause, 300 ms reply time-out, keep-alive and status poll off (one minute)
+// unless a test sets them. Keeps every result the model reports.
+class SimulatedDeviceFixture
+{
+public:
+    SimulatedDeviceFixture();
+    ~SimulatedDeviceFixture();
+    SimulatedDeviceFixture(const SimulatedDeviceFixture&) = delete;
+    SimulatedDeviceFixture& operator=(const SimulatedDeviceFixture&) = delete;
+
+    SimulatedAmplifier& amp() { return mAmp; }
+    ZrVirtualDeviceZK905& device() { return *mDevice; }
+    const QList<ZrExeResult*>& results() const { return mResults; }
+    void clearResults();
+
+    // Connects and waits for the whole read-out; false if it did not end connected.
+    bool connectAndReadAll();
+    // Waits until the engine has nothing in flight or queued.
+    bool waitForIdle(int timeoutMs = 5000);
+    void setReplyTimeout(int ms);
+
+    // Frames of one address, and the block numbers of the block reads, seen so far.
+    QList<SimulatedFrame> framesAt(int group, int index) const;
+    QList<int> blockReads() const;
+
+private:
+    SimulatedAmplifier mAmp;
+    ZrVirtualDeviceZK905* mDevice = nullptr;
+    QList<ZrExeResult*> mResults;
+};
