@@ -184,6 +184,107 @@
     </message>
 </context>
 <context>
+    <name>ZrCombinationWidgetCH</name>
+    <message>
+        <source>空</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>前左</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>前右</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>后左</source>
+        <translation>RL</translation>
+    </message>
+    <message>
+        <source>后右</source>
+        <translation>RR</translation>
+    </message>
+    <message>
+        <source>前左+前右</source>
+        <translation>FL+FR</translation>
+    </message>
+    <message>
+        <source>前左+后左</source>
+        <translation>FL+RL</translation>
+    </message>
+    <message>
+        <source>前右+后右</source>
+        <translation>FR+RR</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation> 0°</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>ZrCombinationWidgetFilter</name>
+    <message>
+        <source>高通滤波器</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>斜率：</source>
+        <translation>Slope:</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>Butter</translation>
+    </message>
+</context>
+<context>
+    <name>ZrCombinationWidgetSC</name>
+    <message>
+        <source>前左</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>前右</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>后左</source>
+        <translation>RL</translation>
+    </message>
+    <message>
+        <source>后右</source>
+        <translation>RR</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+</context>
+<context>
     <name>ZrEQReset</name>
     <message>
         <source>重置所有或当前均衡</source>
