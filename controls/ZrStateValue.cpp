@@ -36,7 +36,8 @@ float toFourDecimals(float value)
 
 } // namespace
 
-ZrStateValue::ZrStateValue()
+ZrStateValue::ZrStateValue(QObject* parent)
+    : QObject(parent)
 {
     zrRegisterMetaTypes();
 }

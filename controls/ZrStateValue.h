@@ -29,7 +29,7 @@ class ZrStateValue : public QObject
     Q_OBJECT
 
 public:
-    ZrStateValue();
+    explicit ZrStateValue(QObject* parent = nullptr);
 
     float mToFloat() const;
     int mToInt() const;

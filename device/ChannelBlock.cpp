@@ -94,7 +94,7 @@ EQPointValue ChannelBlock::mPointFromWire(const char* wire)
 
 void ChannelBlock::mPointToWire(const EQPointValue& point, char* wire)
 {
-    writePacked(wire, point.frequency);
+    writePacked(wire, float(point.frequency));
     wire[4] = char(wireCode(point.gain * 10.0 + GainCodeZero));
     wire[5] = char(wireCode(point.q * 10.0));
 }

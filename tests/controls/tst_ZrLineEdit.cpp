@@ -361,7 +361,9 @@ void tst_ZrLineEdit::nanFromAHolderSettles()
     QSignalSpy spy(&edit, &ZrLineEdit::mValueChanged);
     holder->mSetValue(std::numeric_limits<float>::quiet_NaN());
     holder->mSetValue(std::numeric_limits<float>::quiet_NaN());
+    edit.mSetValue(std::numeric_limits<float>::quiet_NaN()); // a partner echoing it back
     QCOMPARE(spy.count(), 1);
+    QCOMPARE(edit.text(), QStringLiteral("nan"));
     QVERIFY(std::isnan(holder->mToFloat()));
 }
 

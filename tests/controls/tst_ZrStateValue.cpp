@@ -236,7 +236,8 @@ void tst_ZrStateValue::pointCopiesFollowHeldValue()
     QCOMPARE(holder.mToEQPointValue()->reserved, quint8(1));
     holder.mSetValue(slope(120.0f, 1, 2));
     QCOMPARE(*holder.mToEQPointValueSlope(), slope(120.0f, 1, 2));
-    QCOMPARE(holder.mToEQPointValue()->frequency, 8000.0f); // the old copy stays
+    const float frequency = holder.mToEQPointValue()->frequency; // packed: copy before comparing
+    QCOMPARE(frequency, 8000.0f); // the old copy stays
 }
 
 float plusOne(float v) { return v + 1; }

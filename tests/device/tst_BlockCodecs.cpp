@@ -29,7 +29,7 @@ struct Parameters
 
 void putFloat(QByteArray& bytes, int offset, float value)
 {
-    std::memcpy(bytes.data() + offset, &value, 4);
+    bytes.replace(offset, 4, reinterpret_cast<const char*>(&value), 4);
 }
 
 void putByte(QByteArray& bytes, int offset, int value)
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(p.point(channelPEQAttributeID(3, 1)), (EQPointValue{0, 0, 100.0f, 0.0f, 4.3f}));
         QCOMPARE(p.point(channelPEQAttributeID(3, 2)), (EQPointValue{0, 0, 200.0f, -12.0f, 4.3f}));
         QCOMPARE(p.point(channelPEQAttributeID(3, 3)), (EQPointValue{0, 0, 300.0f, 13.5f, 25.5f}));
-        QCOMPARE(p.point(channelPEQAttributeID(3, 31)).frequency, 3100.0f);
+        QCOMPARE(float(p.point(channelPEQAttributeID(3, 31)).frequency), 3100.0f);
         QVERIFY(!p.value(id(AttributeID_ZK905_ChDEQ1Mode)).isValid());
         QVERIFY(!p.value(channelAttributeID(2, AttributeID_ZK905_ChGain)).isValid());
         QVERIFY(!p.value(channelAttributeID(4, AttributeID_ZK905_ChGain)).isValid());
