@@ -12,29 +12,29 @@ bool isChannel(int channel) { return channel >= 0 && channel < ChannelCount; }
 
 } // namespace
 
-int FreeJointRelations::groupCount() const
+int FreeJointRelations::mGroupCount() const
 {
     return std::clamp<int>(words[0], 0, MaxGroups);
 }
 
-int FreeJointRelations::memberCount(int group) const
+int FreeJointRelations::mMemberCount(int group) const
 {
     return std::clamp<int>(words[countWord(group)], 0, MaxMembers);
 }
 
-int FreeJointRelations::member(int group, int index) const
+int FreeJointRelations::mMember(int group, int index) const
 {
     return words[countWord(group) + 1 + index];
 }
 
-void FreeJointRelations::clear()
+void FreeJointRelations::mClear()
 {
     std::fill(std::begin(words), std::end(words), 0);
 }
 
-void FreeJointRelations::appendGroup(const QVector<int>& channels)
+void FreeJointRelations::mAppendGroup(const QVector<int>& channels)
 {
-    const int group = groupCount();
+    const int group = mGroupCount();
     if (group == MaxGroups)
         return;
     const int count = std::min<int>(channels.size(), MaxMembers);
@@ -44,7 +44,7 @@ void FreeJointRelations::appendGroup(const QVector<int>& channels)
     words[0] = group + 1;
 }
 
-FreeJointRelations FreeJointRelations::fromMasks(const FreeLinkBit8Channel& masks)
+FreeJointRelations FreeJointRelations::mFromMasks(const FreeLinkBit8Channel& masks)
 {
     FreeJointRelations r;
     for (int i = 0; i < ChannelCount; ++i) {
@@ -56,21 +56,21 @@ FreeJointRelations FreeJointRelations::fromMasks(const FreeLinkBit8Channel& mask
         const int own = group.indexOf(i);
         if (own > 0)
             std::swap(group[0], group[own]);
-        r.appendGroup(group);
+        r.mAppendGroup(group);
     }
     return r;
 }
 
-FreeLinkBit8Channel FreeJointRelations::toMasks() const
+FreeLinkBit8Channel FreeJointRelations::mToMasks() const
 {
     FreeLinkBit8Channel masks;
-    for (int g = 0; g < groupCount(); ++g) {
-        const int count = memberCount(g);
-        if (count == 0 || !isChannel(member(g, 0)))
+    for (int g = 0; g < mGroupCount(); ++g) {
+        const int count = mMemberCount(g);
+        if (count == 0 || !isChannel(mMember(g, 0)))
             continue;
         for (int j = 0; j < count; ++j) {
-            if (isChannel(member(g, j)))
-                masks.masks[member(g, 0)] |= FreeLinkBit(1u << member(g, j));
+            if (isChannel(mMember(g, j)))
+                masks.masks[mMember(g, 0)] |= FreeLinkBit(1u << mMember(g, j));
         }
     }
     return masks;

@@ -18,21 +18,21 @@ struct FreeJointRelations
 
     // Counts clamped to the record's limits, so a record from outside
     // never makes a reader step past its end.
-    int groupCount() const;
-    int memberCount(int group) const;
-    int member(int group, int index) const;
+    int mGroupCount() const;
+    int mMemberCount(int group) const;
+    int mMember(int group, int index) const;
 
-    void clear();
+    void mClear();
     // Appends a group (at most ten members are kept); ignored when all
     // ten groups are taken.
-    void appendGroup(const QVector<int>& channels);
+    void mAppendGroup(const QVector<int>& channels);
 
     // Group i lists the channels of byte i, ascending, with channel i moved
     // to the front when it is a member: eight groups, some of one or none.
-    static FreeJointRelations fromMasks(const FreeLinkBit8Channel& masks);
+    static FreeJointRelations mFromMasks(const FreeLinkBit8Channel& masks);
     // Each group's channels are ORed into the byte of its first member,
     // starting from the unlinked masks; channels outside 0 to 7 are skipped.
-    FreeLinkBit8Channel toMasks() const;
+    FreeLinkBit8Channel mToMasks() const;
 };
 
 static_assert(sizeof(FreeJointRelations) == 444, "FreeJointRelations is 111 words");

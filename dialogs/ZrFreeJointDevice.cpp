@@ -59,7 +59,7 @@ QPoint ZrFreeJointDevice::mPointOnCircle(int degrees) const
 
 void ZrFreeJointDevice::mGetRelations(FreeJointRelations* r) const
 {
-    r->clear();
+    r->mClear();
     for (ZrFreeLinkBall* ball : m_balls) {
         const QVector<ZrFreeLinkBall*> group = ZrFreeLinkBall::freeLinkGroupOf(ball);
         if (group.size() < 2)
@@ -67,7 +67,7 @@ void ZrFreeJointDevice::mGetRelations(FreeJointRelations* r) const
         QVector<int> channels;
         for (const ZrFreeLinkBall* member : group)
             channels.append(member->mIndex());
-        r->appendGroup(channels);
+        r->mAppendGroup(channels);
     }
 }
 
@@ -102,12 +102,12 @@ void ZrFreeJointDevice::mSetCurrentByIndex(int nIndex)
 void ZrFreeJointDevice::mSetRelations(FreeJointRelations* pRelation)
 {
     mClearRelations();
-    for (int g = 0; g < pRelation->groupCount(); ++g) {
-        ZrFreeLinkBall* head = m_balls.value(pRelation->member(g, 0));
+    for (int g = 0; g < pRelation->mGroupCount(); ++g) {
+        ZrFreeLinkBall* head = m_balls.value(pRelation->mMember(g, 0));
         if (!head)
             continue;
-        for (int j = 1; j < pRelation->memberCount(g); ++j) {
-            if (ZrFreeLinkBall* member = m_balls.value(pRelation->member(g, j)))
+        for (int j = 1; j < pRelation->mMemberCount(g); ++j) {
+            if (ZrFreeLinkBall* member = m_balls.value(pRelation->mMember(g, j)))
                 head->mAddRelation(member);
         }
     }

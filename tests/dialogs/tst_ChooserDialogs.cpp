@@ -21,7 +21,7 @@ bool sameWords(const FreeJointRelations& a, const FreeJointRelations& b)
 FreeJointRelations recordOf(const QVector<int>& group)
 {
     FreeJointRelations r;
-    r.appendGroup(group);
+    r.mAppendGroup(group);
     return r;
 }
 

@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(FreeLinkBit8Channel, masks);
         QFETCH(FreeJointRelations, record);
-        QVERIFY(sameWords(FreeJointRelations::fromMasks(masks), record));
+        QVERIFY(sameWords(FreeJointRelations::mFromMasks(masks), record));
     }
 
     void masksRoundTrip_data()
@@ -228,15 +228,15 @@ private slots:
     void masksRoundTrip()
     {
         QFETCH(FreeLinkBit8Channel, masks);
-        QCOMPARE(FreeJointRelations::fromMasks(masks).toMasks(), masks);
+        QCOMPARE(FreeJointRelations::mFromMasks(masks).mToMasks(), masks);
     }
 
     void canvasRoundTripThroughMasks()
     {
         const FreeLinkBit8Channel masks = masksOf({0x01, 0x02, 0x15, 0x08, 0x10, 0xE0, 0x40, 0x80});
-        FreeJointRelations in = FreeJointRelations::fromMasks(masks);
+        FreeJointRelations in = FreeJointRelations::mFromMasks(masks);
         canvas->mSetRelations(&in);
-        QCOMPARE(relations().toMasks(), masks);
+        QCOMPARE(relations().mToMasks(), masks);
     }
 
     void relationsToMasksSkipsOutsideValues_data()
@@ -257,7 +257,7 @@ private slots:
     {
         QFETCH(FreeJointRelations, record);
         QFETCH(FreeLinkBit8Channel, masks);
-        QCOMPARE(record.toMasks(), masks);
+        QCOMPARE(record.mToMasks(), masks);
     }
 };
 
