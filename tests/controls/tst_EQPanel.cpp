@@ -174,6 +174,23 @@ private slots:
         QCOMPARE(point->mY(), -12.0f); // the axis ends at -12 dB, above the range's -24
     }
 
+    // Squeezed to its margins the plot has no height: a drag must still hand
+    // the holder a real gain (the gain axis start), never NaN.
+    void dragOnAPlotOfNoHeight()
+    {
+        Panel p;
+        p.panel.resize(980, 36); // 10 + 26 px of margins
+        p.panel.grab();
+        QCOMPARE(p.panel.mGainAxis().mLength(), 0.0f);
+        GraphicsEQPoint* point = p.point(30); // the top band of the stack at 20 Hz
+        const QPoint centre = point->mCenter().toPoint();
+        QTest::mousePress(&p.panel, Qt::LeftButton, {}, centre);
+        moveMouse(&p.panel, centre + QPoint(30, -5));
+        QCOMPARE(point->mY(), -12.0f);
+        QCOMPARE(p.point(30)->mStateValue(0)->mToEQPointValue()->gain, -12.0f);
+        QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, centre + QPoint(30, -5));
+    }
+
     void pressOnEmptySpaceDragsNothing()
     {
         Panel p;
