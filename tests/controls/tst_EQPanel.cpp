@@ -138,6 +138,44 @@ private slots:
         QCOMPARE(p.panel.mMargins().left(), 43);
     }
 
+    // left = x - width / 2 and top = y - height / 2 (+35 px for the filters),
+    // halves in whole pixels, then truncated; the 33 px filter labels are odd.
+    void labelsSitOverTheirPoints_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("frequency");
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<QRect>("geometry");
+        const double at100 = 0.29855716, at1k = 0.59711432;
+        const auto rect = [](double x, double y, int w, int h, int drop) {
+            return QRect(int(x - w / 2), int(y - h / 2 + drop), w, h);
+        };
+        QTest::newRow("band 100 Hz +6 dB") << 4 << 100.0f << 6.0f
+                                          << rect(kPlotLeft + at100 * kPlotWidth, 46, 20, 20, 0);
+        QTest::newRow("HPF 100 Hz") << int(kHighPass) << 100.0f << 0.0f
+                                    << rect(kPlotLeft + at100 * kPlotWidth, 82, 33, 22, 35);
+        QTest::newRow("LPF 1 kHz") << int(kLowPass) << 1000.0f << 0.0f
+                                   << rect(kPlotLeft + at1k * kPlotWidth, 82, 33, 22, 35);
+    }
+    void labelsSitOverTheirPoints()
+    {
+        QFETCH(int, index);
+        QFETCH(float, frequency);
+        QFETCH(float, gain);
+        QFETCH(QRect, geometry);
+        Panel p;
+        GraphicsEQPoint* point = p.point(index);
+        if (index < kBands)
+            point->mSetEQPointValue(EQPointValue{0, 0, frequency, gain, 1});
+        else
+            point->mSetEQPointValue(EQPointValueSlope{frequency, SlopeType_12dB, CurverType_Linkwitz});
+        QSignalSpy moved(point, &GraphicsEQPoint::mPosChanged);
+        p.panel.grab();
+        QCOMPARE(point->geometry(), geometry);
+        QVERIFY(!moved.isEmpty());
+        QCOMPARE(moved.last().at(0).toPoint(), geometry.topLeft());
+    }
+
     // A drag sets the point where its centre lands, re-read from whole pixels.
     void dragRequantisesToPixels()
     {
