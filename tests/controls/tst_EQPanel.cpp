@@ -225,7 +225,8 @@ private slots:
         QTest::mousePress(&p.panel, Qt::LeftButton, {}, centre);
         moveMouse(&p.panel, centre + QPoint(30, -5));
         QCOMPARE(point->mY(), -12.0f);
-        QCOMPARE(p.point(30)->mStateValue(0)->mToEQPointValue()->gain, -12.0f);
+        const float held = point->mStateValue(0)->mToEQPointValue()->gain;
+        QCOMPARE(held, -12.0f);
         QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, centre + QPoint(30, -5));
     }
 
