@@ -95,6 +95,10 @@ float Axis::mLengthToValue(float length) const
         if (lo <= L && L <= hi) {
             const float v0 = mTickList[i].value;
             const float v1 = mTickList[i + 1].value;
+            // A segment of no length (a panel squeezed to its margins) has no
+            // inside; its start keeps a drag from writing NaN.
+            if (hi == lo)
+                return v0;
             return v0 + (v1 - v0) * (L - lo) / (hi - lo);
         }
         lo = hi;

@@ -20,16 +20,18 @@ void CoordinateSerialGraphicsPoint::mDraw(QPainter* /*painter*/)
     }
 }
 
-// Centred over the point; the pass-filter labels hang 35 px lower so they
-// do not cover the band points at the same frequency.
+// Centred over the point by whole-pixel halves, as mCenter() reads it back,
+// so an odd-sized label's centre stays on the point's pixel and a press
+// without a sideways move does not shift it. The pass-filter labels hang
+// 35 px lower so they do not cover the band points at the same frequency.
 void CoordinateSerialGraphicsPoint::mPlace(GraphicsEQPoint* point) const
 {
     const QPointF screen = mMapToScreen(point);
     const int w = point->width();
     const int h = point->height();
     const bool pass = point->mPassType() == EQPointPassType_HighPass || point->mPassType() == EQPointPassType_LowPass;
-    const int left = int(screen.x() - w / 2.0);
-    const int top = int(screen.y() - h / 2.0 + (pass ? 35 : 0));
+    const int left = int(screen.x() - w / 2);
+    const int top = int(screen.y() - h / 2 + (pass ? 35 : 0));
     point->setGeometry(left, top, w, h);
     emit point->mPosChanged(point->pos());
 }

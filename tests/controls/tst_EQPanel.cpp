@@ -138,6 +138,44 @@ private slots:
         QCOMPARE(p.panel.mMargins().left(), 43);
     }
 
+    // left = x - width / 2 and top = y - height / 2 (+35 px for the filters),
+    // halves in whole pixels, then truncated; the 33 px filter labels are odd.
+    void labelsSitOverTheirPoints_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<float>("frequency");
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<QRect>("geometry");
+        const double at100 = 0.29855716, at1k = 0.59711432;
+        const auto rect = [](double x, double y, int w, int h, int drop) {
+            return QRect(int(x - w / 2), int(y - h / 2 + drop), w, h);
+        };
+        QTest::newRow("band 100 Hz +6 dB") << 4 << 100.0f << 6.0f
+                                          << rect(kPlotLeft + at100 * kPlotWidth, 46, 20, 20, 0);
+        QTest::newRow("HPF 100 Hz") << int(kHighPass) << 100.0f << 0.0f
+                                    << rect(kPlotLeft + at100 * kPlotWidth, 82, 33, 22, 35);
+        QTest::newRow("LPF 1 kHz") << int(kLowPass) << 1000.0f << 0.0f
+                                   << rect(kPlotLeft + at1k * kPlotWidth, 82, 33, 22, 35);
+    }
+    void labelsSitOverTheirPoints()
+    {
+        QFETCH(int, index);
+        QFETCH(float, frequency);
+        QFETCH(float, gain);
+        QFETCH(QRect, geometry);
+        Panel p;
+        GraphicsEQPoint* point = p.point(index);
+        if (index < kBands)
+            point->mSetEQPointValue(EQPointValue{0, 0, frequency, gain, 1});
+        else
+            point->mSetEQPointValue(EQPointValueSlope{frequency, SlopeType_12dB, CurverType_Linkwitz});
+        QSignalSpy moved(point, &GraphicsEQPoint::mPosChanged);
+        p.panel.grab();
+        QCOMPARE(point->geometry(), geometry);
+        QVERIFY(!moved.isEmpty());
+        QCOMPARE(moved.last().at(0).toPoint(), geometry.topLeft());
+    }
+
     // A drag sets the point where its centre lands, re-read from whole pixels.
     void dragRequantisesToPixels()
     {
@@ -172,6 +210,24 @@ private slots:
         moveMouse(&p.panel, QPoint(-100, 1000));
         QCOMPARE(point->mX(), 19.7f);
         QCOMPARE(point->mY(), -12.0f); // the axis ends at -12 dB, above the range's -24
+    }
+
+    // Squeezed to its margins the plot has no height: a drag must still hand
+    // the holder a real gain (the gain axis start), never NaN.
+    void dragOnAPlotOfNoHeight()
+    {
+        Panel p;
+        p.panel.resize(980, 36); // 10 + 26 px of margins
+        p.panel.grab();
+        QCOMPARE(p.panel.mGainAxis().mLength(), 0.0f);
+        GraphicsEQPoint* point = p.point(30); // the top band of the stack at 20 Hz
+        const QPoint centre = point->mCenter().toPoint();
+        QTest::mousePress(&p.panel, Qt::LeftButton, {}, centre);
+        moveMouse(&p.panel, centre + QPoint(30, -5));
+        QCOMPARE(point->mY(), -12.0f);
+        const float held = point->mStateValue(0)->mToEQPointValue()->gain;
+        QCOMPARE(held, -12.0f);
+        QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, centre + QPoint(30, -5));
     }
 
     void pressOnEmptySpaceDragsNothing()

@@ -74,6 +74,24 @@ private slots:
         QCOMPARE(axis.mLengthToValue(5), 0.0f);
     }
 
+    // With no length every position is the axis start, the first tick's value.
+    void axisOfNoLength_data()
+    {
+        QTest::addColumn<float>("position");
+        QTest::newRow("at the origin") << 300.0f;
+        QTest::newRow("above") << 250.0f;
+        QTest::newRow("below") << 320.0f;
+    }
+    void axisOfNoLength()
+    {
+        QFETCH(float, position);
+        Axis axis;
+        axis.mSetOrigin(QPointF(43, 300));
+        axis.mSetLength(0);
+        axis.mSetTicks(-12, 12, 3);
+        QCOMPARE(axis.mPosToValue(position), -12.0f);
+    }
+
     void evenTicksAndLabels()
     {
         Axis axis;
