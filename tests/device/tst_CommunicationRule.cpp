@@ -266,11 +266,21 @@ private slots:
     void keepAliveRunsWhileTheLinkIsUp()
     {
         mEngine->mSetKeepAliveInterval(10);
+        // The disconnect is posted from a keep-alive's result, so it goes out
+        // next: a queued one could be merged away by a keep-alive this short
+        // timer fires meanwhile.
+        auto disconnectPosted = std::make_shared<bool>(false);
+        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [disconnectPosted, this](ReplayResult*) {
+            if (!*disconnectPosted && framesAt(0, 3).size() >= 4) {
+                *disconnectPosted = true;
+                post(write(0, 3, 1));
+            }
+        });
         post(write(0, 3, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 4, 3000);
-        post(write(0, 3, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(*disconnectPosted, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(mEngine->mGetLinkState(), LinkState_Stopped, 3000);
         const int sent = mAmp->frames().size();
+        QCOMPARE(mAmp->frames().last().payload, QByteArray(1, char(0xAA)));
         QTest::qWait(50);
         QCOMPARE(mAmp->frames().size(), sent);
     }
