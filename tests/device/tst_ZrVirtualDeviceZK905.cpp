@@ -341,6 +341,9 @@ private slots:
         amp().state().setByte(0, 21, effectsStored);
         amp().state().playSourceType = qint8(playSource);
         QSignalSpy playSourceSpy(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged);
+        // A listener that shows the play source on a parameter-bound control.
+        connect(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged, &device(),
+                [this](int source) { device().mSetAttributeValue(AttributeID_ZK905_LevelSelect, 40 + source); });
         device().mSetStatusInterval(30);
         QVERIFY(mFix->connectAndReadAll());
         // Only the status carries these values from now on.
