@@ -285,6 +285,21 @@ private slots:
         QCOMPARE(mAmp->frames().size(), sent);
     }
 
+    void replyTimeOutStopsTheKeepAlive()
+    {
+        // Longer than the time-out, so the keep-alive timer still runs when it strikes.
+        mEngine->mSetKeepAliveInterval(100);
+        mEngine->mSetDefaultTimeout(30);
+        post(write(0, 3, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 3, 3000);
+        mAmp->dropReply(SimulatedFrame::at(0, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!mResults.isEmpty() && codeOf(mResults.size() - 1) == ReplyTimeout, 3000);
+        QCOMPARE(mEngine->mGetLinkState(), LinkState_Stopped);
+        const int sent = mAmp->frames().size();
+        QTest::qWait(200);
+        QCOMPARE(mAmp->frames().size(), sent);
+    }
+
     void refusedConnectStartsNoKeepAlive()
     {
         mEngine->mSetKeepAliveInterval(10);
