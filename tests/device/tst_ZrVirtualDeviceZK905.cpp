@@ -233,6 +233,7 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QList<int>>("blocks");
         const QList<int> all = channelBlocks();
+        QTest::newRow("system 0") << int(AttributeID_ZK905_System0) << QVariant(1) << all;
         QTest::newRow("EQ reset") << int(AttributeID_ZK905_EQReset) << QVariant(1) << all;
         QTest::newRow("EQ reset 2") << int(AttributeID_ZK905_EQResetM1) << QVariant(255) << all;
         QTest::newRow("output reset") << int(AttributeID_ZK905_ResetOutput) << QVariant(1) << all;
@@ -261,6 +262,16 @@ private slots:
         attribute(id)->mSetValue(value);
         QVERIFY(mFix->waitForIdle());
         QCOMPARE(mFix->blockReads(), blocks);
+    }
+
+    // A refusal is not told apart from an acknowledgement.
+    void refusedCommandStillReadsBack()
+    {
+        connectDevice();
+        amp().refuse(SimulatedFrame::at(0, 7));
+        attribute(AttributeID_ZK905_EQReset)->mSetValue(1);
+        QVERIFY(mFix->waitForIdle());
+        QCOMPARE(mFix->blockReads(), channelBlocks());
     }
 
     void readBackShowsWhatTheDeviceDid()
