@@ -1,4 +1,5 @@
 #include "device/AttributeID.h"
+#include "device/CommunicationRule.h"
 #include "device/EQPointValue.h"
 #include "device/FreeLinkBit8Channel.h"
 #include "device/ZrDeviceAttribute.h"
@@ -187,6 +188,31 @@ private slots:
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QCOMPARE(amp().openHandles(), 0);
+    }
+
+    // After the link ends the poll must not keep posting reads that can only time out.
+    void statusPollStopsWithTheLink_data()
+    {
+        QTest::addColumn<bool>("byTimeOut");
+        QTest::newRow("disconnect acknowledged") << false;
+        QTest::newRow("reply time-out") << true;
+    }
+    void statusPollStopsWithTheLink()
+    {
+        QFETCH(bool, byTimeOut);
+        device().mSetStatusInterval(20);
+        connectDevice();
+        QTRY_VERIFY(!mFix->framesAt(0, 21).isEmpty());
+        if (byTimeOut) {
+            mFix->setReplyTimeout(50);
+            amp().dropReply(SimulatedFrame::at(0, 21));
+        } else {
+            device().mSlotDisConnect();
+        }
+        QTRY_COMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(mFix->waitForIdle());
+        QTest::qWait(100);
+        QVERIFY(device().mGetCommunicationRule()->mIsIdle());
     }
 
     void offlineChangesAreNotWrittenButMarkModified_data()
