@@ -199,6 +199,20 @@ private slots:
         QCOMPARE(upload.at(3).payload, QByteArray("bbb"));
     }
 
+    void oneRequestInFlight()
+    {
+        mAmp->delayReply(300, SimulatedFrame::at(0, 9));
+        post(read(0, 9));
+        post(read(0, 12));
+        post(write(1, 3, 1.0f));
+        QTest::qWait(100);
+        QCOMPARE(mAmp->frames().size(), 1);
+        waitForResults(3);
+        QCOMPARE(mAmp->frames().size(), 3);
+        QVERIFY(mAmp->frames().at(1).isAt(0, 12));
+        QVERIFY(mAmp->frames().at(2).isAt(1, 3));
+    }
+
     void timeOutReportsTheRequestAndDropsTheQueue()
     {
         mEngine->mSetDefaultTimeout(50);
