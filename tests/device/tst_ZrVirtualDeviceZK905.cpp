@@ -190,6 +190,17 @@ private slots:
         QCOMPARE(amp().openHandles(), 0);
     }
 
+    void disconnectWhileConnectingWritesNothing()
+    {
+        amp().delayReply(200, SimulatedFrame::at(0, 3));
+        device().mSlotConnect();
+        device().mSlotDisConnect();
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnecting));
+        QTest::qWait(50);
+        QCOMPARE(amp().frames().size(), 1);
+        QCOMPARE(amp().frames().at(0).bytes, QByteArray::fromHex("e0a20500b7000311ab"));
+    }
+
     // After the link ends the poll must not keep posting reads that can only time out.
     void statusPollStopsWithTheLink_data()
     {
