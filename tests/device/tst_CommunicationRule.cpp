@@ -299,6 +299,29 @@ private slots:
         QCOMPARE(mAmp->frames().size(), sent);
     }
 
+    // Every send restarts the keep-alive timer: a busy link sends none.
+    void keepAliveWaitsForAQuietLink()
+    {
+        const int reads = 20;  // of 20 ms each, longer together than the keep-alive interval
+        mEngine->mSetKeepAliveInterval(300);
+        mAmp->delayReply(20, SimulatedFrame::at(0, 9), reads);
+        auto posted = std::make_shared<int>(0);
+        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
+            if (mEngine->mGetLinkState() == LinkState_Alive && *posted < reads) {
+                ++*posted;
+                post(read(0, 9));
+            }
+        });
+        post(write(0, 3, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(framesAt(0, 3).size(), 3, 5000);
+        // The connect, its keep-alive, every read, and only then the next keep-alive.
+        const QList<SimulatedFrame> frames = mAmp->frames();
+        QCOMPARE(frames.size(), 2 + reads + 1);
+        for (int i = 2; i < 2 + reads; ++i)
+            QVERIFY(frames.at(i).isAt(0, 9));
+        QVERIFY(frames.last().isAt(0, 3));
+    }
+
     void replyTimeOutStopsTheKeepAlive()
     {
         // Longer than the time-out, so the keep-alive timer still runs when it strikes.
