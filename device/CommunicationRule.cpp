@@ -30,7 +30,7 @@ void CommunicationRule::mSetDevice(QIODevice* device)
     if (mDevice)
         disconnect(mDevice, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData);
     mDevice = device;
-    // The only queued connection: readyRead comes from the reader thread.
+    // Queued: a reply is handled from the event loop, never inside the write that started it.
     if (mDevice)
         connect(mDevice, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
 }

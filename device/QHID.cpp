@@ -115,6 +115,14 @@ qint64 QHID::writeData(const char* data, qint64 size)
     return sent ? size : 0;
 }
 
+// Posted to the transport's own thread, as QIODevice listeners expect:
+// a direct listener on the GUI thread (a signal spy, say) would otherwise
+// race the reader.
+void QHID::mAnnounceInputReport()
+{
+    QMetaObject::invokeMethod(this, [this] { emit readyRead(); }, Qt::QueuedConnection);
+}
+
 void QHID::mStoreInputReport(const QByteArray& received, quint64 writeSerial)
 {
     const QByteArray report = received.leftJustified(ReportSize, '\0', true);

@@ -9,7 +9,7 @@
 
 // The amplifier's HID interface as a QIODevice: every write goes out as one
 // output report, and each write starts one reader run that fetches one input
-// report and announces it with readyRead(). Every input report is tagged
+// report and announces it with readyRead() on the transport's thread. Every input report is tagged
 // with the serial number of the write that started its run, so the engine
 // can tell a late reply from the reply to its current request.
 class QHID : public QIODevice
@@ -49,6 +49,7 @@ protected:
 private:
     friend class QHIDReadThread;
     void mStoreInputReport(const QByteArray& report, quint64 writeSerial);
+    void mAnnounceInputReport();
     void mCloseHandle();
 
     HidInterfaceInfo mChosen;

@@ -22,5 +22,5 @@ void QHIDReadThread::run()
     if (!hidBackend()->getInputReport(mHandle, &report))
         return;  // a failed request is silent: the engine's reply timer decides
     mTarget->mStoreInputReport(report, mWriteSerial);
-    emit mTarget->readyRead();
+    mTarget->mAnnounceInputReport();
 }

@@ -370,14 +370,16 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
     }
 }
 
+// All of it suppressed, the play-source signal too: what its listeners set
+// in reaction shows the device's state and is not written back.
 void ZrVirtualDeviceZK905::mDealStatus(const QByteArray& status)
 {
     const int playSource = qint8(status.at(1));
-    if (playSource != mLastPlaySourceType) {
-        mLastPlaySourceType = playSource;
-        emit mPlaySourceTypeChanged(playSource);
-    }
     mSuppressed([&] {
+        if (playSource != mLastPlaySourceType) {
+            mLastPlaySourceType = playSource;
+            emit mPlaySourceTypeChanged(playSource);
+        }
         mSetAttributeValue(AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
         const int source = qint8(status.at(2));
         mSetAttributeValue(playSource == 0 ? AttributeID_ZK905_SoundSource : AttributeID_ZK905_LevelSelect, source);

@@ -199,6 +199,20 @@ private slots:
         QCOMPARE(upload.at(3).payload, QByteArray("bbb"));
     }
 
+    void oneRequestInFlight()
+    {
+        mAmp->delayReply(300, SimulatedFrame::at(0, 9));
+        post(read(0, 9));
+        post(read(0, 12));
+        post(write(1, 3, 1.0f));
+        QTest::qWait(100);
+        QCOMPARE(mAmp->frames().size(), 1);
+        waitForResults(3);
+        QCOMPARE(mAmp->frames().size(), 3);
+        QVERIFY(mAmp->frames().at(1).isAt(0, 12));
+        QVERIFY(mAmp->frames().at(2).isAt(1, 3));
+    }
+
     void timeOutReportsTheRequestAndDropsTheQueue()
     {
         mEngine->mSetDefaultTimeout(50);
@@ -266,12 +280,60 @@ private slots:
     void keepAliveRunsWhileTheLinkIsUp()
     {
         mEngine->mSetKeepAliveInterval(10);
+        // The disconnect is posted from a keep-alive's result, so it goes out
+        // next: a queued one could be merged away by a keep-alive this short
+        // timer fires meanwhile.
+        auto disconnectPosted = std::make_shared<bool>(false);
+        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [disconnectPosted, this](ReplayResult*) {
+            if (!*disconnectPosted && framesAt(0, 3).size() >= 4) {
+                *disconnectPosted = true;
+                post(write(0, 3, 1));
+            }
+        });
         post(write(0, 3, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 4, 3000);
-        post(write(0, 3, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(*disconnectPosted, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(mEngine->mGetLinkState(), LinkState_Stopped, 3000);
         const int sent = mAmp->frames().size();
+        QCOMPARE(mAmp->frames().last().payload, QByteArray(1, char(0xAA)));
         QTest::qWait(50);
+        QCOMPARE(mAmp->frames().size(), sent);
+    }
+
+    // Every send restarts the keep-alive timer: a busy link sends none.
+    void keepAliveWaitsForAQuietLink()
+    {
+        const int reads = 20;  // of 20 ms each, longer together than the keep-alive interval
+        mEngine->mSetKeepAliveInterval(300);
+        mAmp->delayReply(20, SimulatedFrame::at(0, 9), reads);
+        auto posted = std::make_shared<int>(0);
+        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
+            if (mEngine->mGetLinkState() == LinkState_Alive && *posted < reads) {
+                ++*posted;
+                post(read(0, 9));
+            }
+        });
+        post(write(0, 3, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(framesAt(0, 3).size(), 3, 5000);
+        // The connect, its keep-alive, every read, and only then the next keep-alive.
+        const QList<SimulatedFrame> frames = mAmp->frames();
+        QCOMPARE(frames.size(), 2 + reads + 1);
+        for (int i = 2; i < 2 + reads; ++i)
+            QVERIFY(frames.at(i).isAt(0, 9));
+        QVERIFY(frames.last().isAt(0, 3));
+    }
+
+    void replyTimeOutStopsTheKeepAlive()
+    {
+        // Longer than the time-out, so the keep-alive timer still runs when it strikes.
+        mEngine->mSetKeepAliveInterval(100);
+        mEngine->mSetDefaultTimeout(30);
+        post(write(0, 3, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 3, 3000);
+        mAmp->dropReply(SimulatedFrame::at(0, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!mResults.isEmpty() && codeOf(mResults.size() - 1) == ReplyTimeout, 3000);
+        QCOMPARE(mEngine->mGetLinkState(), LinkState_Stopped);
+        const int sent = mAmp->frames().size();
+        QTest::qWait(200);
         QCOMPARE(mAmp->frames().size(), sent);
     }
 

@@ -191,6 +191,24 @@ private slots:
         QCOMPARE(mHid->mReadReport(&data), quint64(2));
     }
 
+    // A direct listener (a signal spy, a QIODevice user) must never run on
+    // the reader thread, where it races the GUI thread.
+    void readyReadArrivesOnTheTransportsThread()
+    {
+        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
+        QVERIFY(mHid->open(QIODevice::ReadWrite));
+        mFake->nextInput = inputReport(1, char(1));
+        QThread* announcedOn = nullptr;
+        connect(mHid, &QIODevice::readyRead, this,
+                [&announcedOn] { announcedOn = QThread::currentThread(); }, Qt::DirectConnection);
+        QSignalSpy ready(mHid, &QIODevice::readyRead);
+        for (int i = 0; i < 20; ++i) {
+            mHid->write("a");
+            QVERIFY(ready.wait(2000));
+            QCOMPARE(announcedOn, mHid->thread());
+        }
+    }
+
     void afterCloseStillOpenButWritesFail()
     {
         mHid->mSetDeviceInterface(mFake->interfaces.at(1));

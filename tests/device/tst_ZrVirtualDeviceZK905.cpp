@@ -1,4 +1,5 @@
 #include "device/AttributeID.h"
+#include "device/CommunicationRule.h"
 #include "device/EQPointValue.h"
 #include "device/FreeLinkBit8Channel.h"
 #include "device/ZrDeviceAttribute.h"
@@ -189,6 +190,42 @@ private slots:
         QCOMPARE(amp().openHandles(), 0);
     }
 
+    void disconnectWhileConnectingWritesNothing()
+    {
+        amp().delayReply(200, SimulatedFrame::at(0, 3));
+        device().mSlotConnect();
+        device().mSlotDisConnect();
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnecting));
+        QTest::qWait(50);
+        QCOMPARE(amp().frames().size(), 1);
+        QCOMPARE(amp().frames().at(0).bytes, QByteArray::fromHex("e0a20500b7000311ab"));
+    }
+
+    // After the link ends the poll must not keep posting reads that can only time out.
+    void statusPollStopsWithTheLink_data()
+    {
+        QTest::addColumn<bool>("byTimeOut");
+        QTest::newRow("disconnect acknowledged") << false;
+        QTest::newRow("reply time-out") << true;
+    }
+    void statusPollStopsWithTheLink()
+    {
+        QFETCH(bool, byTimeOut);
+        device().mSetStatusInterval(20);
+        connectDevice();
+        QTRY_VERIFY(!mFix->framesAt(0, 21).isEmpty());
+        if (byTimeOut) {
+            mFix->setReplyTimeout(50);
+            amp().dropReply(SimulatedFrame::at(0, 21));
+        } else {
+            device().mSlotDisConnect();
+        }
+        QTRY_COMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(mFix->waitForIdle());
+        QTest::qWait(100);
+        QVERIFY(device().mGetCommunicationRule()->mIsIdle());
+    }
+
     void offlineChangesAreNotWrittenButMarkModified_data()
     {
         QTest::addColumn<int>("id");
@@ -233,6 +270,7 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QList<int>>("blocks");
         const QList<int> all = channelBlocks();
+        QTest::newRow("system 0") << int(AttributeID_ZK905_System0) << QVariant(1) << all;
         QTest::newRow("EQ reset") << int(AttributeID_ZK905_EQReset) << QVariant(1) << all;
         QTest::newRow("EQ reset 2") << int(AttributeID_ZK905_EQResetM1) << QVariant(255) << all;
         QTest::newRow("output reset") << int(AttributeID_ZK905_ResetOutput) << QVariant(1) << all;
@@ -261,6 +299,16 @@ private slots:
         attribute(id)->mSetValue(value);
         QVERIFY(mFix->waitForIdle());
         QCOMPARE(mFix->blockReads(), blocks);
+    }
+
+    // A refusal is not told apart from an acknowledgement.
+    void refusedCommandStillReadsBack()
+    {
+        connectDevice();
+        amp().refuse(SimulatedFrame::at(0, 7));
+        attribute(AttributeID_ZK905_EQReset)->mSetValue(1);
+        QVERIFY(mFix->waitForIdle());
+        QCOMPARE(mFix->blockReads(), channelBlocks());
     }
 
     void readBackShowsWhatTheDeviceDid()
@@ -341,6 +389,9 @@ private slots:
         amp().state().setByte(0, 21, effectsStored);
         amp().state().playSourceType = qint8(playSource);
         QSignalSpy playSourceSpy(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged);
+        // A listener that shows the play source on a parameter-bound control.
+        connect(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged, &device(),
+                [this](int source) { device().mSetAttributeValue(AttributeID_ZK905_LevelSelect, 40 + source); });
         device().mSetStatusInterval(30);
         QVERIFY(mFix->connectAndReadAll());
         // Only the status carries these values from now on.
