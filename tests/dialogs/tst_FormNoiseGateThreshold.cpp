@@ -102,6 +102,23 @@ private slots:
         QVERIFY(!button("main_btn_set")->isEnabled());
     }
 
+    // The measurement is started by writing false to 24, and the threshold is
+    // read only behind that write.
+    void getWritesFalseThenReads()
+    {
+        press("main_btn_get");
+        QList<SimulatedFrame> frames;
+        for (const SimulatedFrame& f : fix->amp().frames()) {
+            if (f.isAt(0, 24) || f.isAt(0, 18))
+                frames.append(f);
+        }
+        QCOMPARE(frames.size(), 2);
+        QVERIFY(frames.at(0).isAt(0, 24) && frames.at(0).isWrite());
+        QVERIFY(!frames.at(0).payload.isEmpty());
+        QCOMPARE(frames.at(0).payload, QByteArray(frames.at(0).payload.size(), '\0'));
+        QVERIFY(frames.at(1).isAt(0, 18) && frames.at(1).isRead());
+    }
+
     void getTwiceMeasuresTwice()
     {
         press("main_btn_get");
