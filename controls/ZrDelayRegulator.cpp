@@ -65,9 +65,7 @@ void ZrDelayRegulator::mDealBallDrag(int ndx, int ndy)
     centre.setX(qBound(0, centre.x(), width()));
     centre.setY(qBound(0, centre.y(), height()));
     m_ball->move(centre.x() - m_ball->width() / 2, centre.y() - m_ball->height() / 2);
-    // Fractions of an empty regulator are undefined; the ball keeps its old ones.
-    if (width() > 0 && height() > 0)
-        mRecordChildGeometry();
+    mRecordChildGeometry();
     mUpdateItems();
     update();
 }

@@ -33,6 +33,8 @@ ZrWidget::ZrWidget(QWidget* parent)
 
 void ZrWidget::mRecordChildGeometry()
 {
+    if (mIsEmpty())
+        return;
     for (QWidget* child : childWidgets(this)) {
         RadioUSerData* record = RadioUSerData::mFind(child);
         if (!record) {
@@ -67,7 +69,7 @@ void ZrWidget::paintEvent(QPaintEvent* event)
 void ZrWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!mScaling)
+    if (!mScaling || mIsEmpty())
         return;
     for (QWidget* child : childWidgets(this)) {
         if (const RadioUSerData* record = RadioUSerData::mFind(child)) {
@@ -81,6 +83,13 @@ void ZrWidget::resizeEvent(QResizeEvent* event)
             RadioUSerData::mAttach(child, fresh);
         }
     }
+}
+
+// An empty widget has no proportions: its children keep their places and
+// fractions until it has a size again.
+bool ZrWidget::mIsEmpty() const
+{
+    return width() <= 0 || height() <= 0;
 }
 
 void ZrWidget::mRecordChild(QWidget* child, RadioUSerData* record) const

@@ -27,6 +27,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool mIsEmpty() const;
     void mRecordChild(QWidget* child, RadioUSerData* record) const;
 
     bool mScaling = true;

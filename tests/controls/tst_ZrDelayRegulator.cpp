@@ -24,6 +24,7 @@ private slots:
     void unchangedDistanceEmitsNothing();
     void resizeEmitsNothingAndScales();
     void zeroSizeDoesNotDivideByZero();
+    void firstShownAtZeroSize();
     void angles_data();
     void angles();
     void rendersWithoutWaveImage();
@@ -176,6 +177,24 @@ void tst_ZrDelayRegulator::zeroSizeDoesNotDivideByZero()
     for (int i = 0; i < 4; ++i)
         QVERIFY(qIsFinite(m_regulator->mItem(i)->mValue()));
     QCOMPARE(m_regulator->mBall()->geometry(), QRect(54, 33, 22, 22));
+}
+
+// A layout may show the regulator empty before it gets its size: the ball must
+// still land on its designer place once the size arrives.
+void tst_ZrDelayRegulator::firstShownAtZeroSize()
+{
+    QWidget window;
+    window.resize(300, 300);
+    auto* regulator = new ZrDelayRegulator(&window);
+    regulator->resize(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    regulator->resize(116, 158);
+
+    QCOMPARE(regulator->mBall()->geometry(), QRect(54, 33, 22, 22));
+    QCOMPARE(regulator->mItem(0)->mDistance(), 78);
+    QCOMPARE(regulator->mItem(2)->mDistance(), 124);
 }
 
 void tst_ZrDelayRegulator::angles_data()
