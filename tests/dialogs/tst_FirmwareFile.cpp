@@ -117,6 +117,12 @@ private slots:
             << FirmwareFileBuilder().mAddCode({}).mBytes() << Error::CodeLength;
         QTest::newRow("boot code length -1")
             << FirmwareFileBuilder().mAddCode("abc", 0, -1).mBytes() << Error::BootCodeLength;
+        QTest::newRow("boot region alone with boot code length -1")
+            << FirmwareFileBuilder().mAddCode({}, 0, -1).mBytes() << Error::BootCodeLength;
+        QByteArray partialBootRegion(4 + 0xFFFF, '\0');
+        partialBootRegion.replace(228, 4, QByteArray(4, '\xFF'));
+        QTest::newRow("boot code length -1 in a cut boot region")
+            << FirmwareFileBuilder().mAddPackage(2, partialBootRegion).mBytes() << Error::CodeLength;
         QTest::newRow("bad code package before a good one")
             << FirmwareFileBuilder().mAddPackage(2, QByteArray(10, '\0')).mAddCode("abc").mBytes()
             << Error::CodePackageTooShort;

@@ -25,6 +25,12 @@ quint32 headerField(const QByteArray& header, int offset)
     return qFromLittleEndian<quint32>(header.constData() + offset);
 }
 
+// A 256-byte record that starts with these bytes and is zero after them.
+QByteArray record(const QByteArray& start)
+{
+    return start + QByteArray(256 - start.size(), '\0');
+}
+
 QByteArray codeCopy()
 {
     QFile file("code.bin");
@@ -79,6 +85,40 @@ private slots:
         QCOMPARE(codeCopy(), image + QByteArray(4095, '\0'));
         QCOMPARE(m_progress, QList<int>({0, 100}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Completed}));
+    }
+
+    void recordsAreLaidOutByteForByte_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("expected");
+
+        // A 10-byte image and 5 bytes of constant data: one block each.
+        QByteArray header = record("cxxx");
+        header[8] = 10;
+        header[12] = 5;
+        header.replace(16, 4, QByteArray("\x44\x33\x22\x11", 4));
+        header[20] = char(0xA5);
+        QByteArray closing = record("upinfo");
+        closing.replace(8, 2, "ok");
+        QTest::newRow("header") << 0 << header;
+        QTest::newRow("code start") << 1 << record("codedata");
+        QTest::newRow("first code data") << 2 << record(QByteArray("0123456789"));
+        QTest::newRow("last code data") << 17 << record({});
+        QTest::newRow("const start") << 18 << record("constdat");
+        QTest::newRow("first const data") << 19 << record("abcde");
+        QTest::newRow("closing") << 35 << closing;
+    }
+
+    void recordsAreLaidOutByteForByte()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, expected);
+
+        QVERIFY(m_updater->mRunUpdate(write(
+            FirmwareFileBuilder().mAddCode("0123456789", 0xA5).mAddConst(0x11223344, "abcde"))));
+        const QList<QByteArray> records = m_bootLoader->mDevice().mRecords();
+        QCOMPARE(records.size(), 36);
+        QCOMPARE(records.at(index).toHex(), expected.toHex());
     }
 
     void progressStepsOncePerFullBlock_data()
