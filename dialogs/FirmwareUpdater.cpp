@@ -165,7 +165,7 @@ bool FirmwareUpdater::mTransfer(RawHidPort& port, const FirmwareFile& file)
         qDebug() << "const END";
     }
 
-    // Success needs something sent and every block acknowledged.
+    // Success needs some data sent and every block acknowledged.
     const bool ok = m_partsSent > 0 && m_unacknowledgedBlocks == 0 && !m_linkLost;
     mSendRecord(port, closingRecord(ok));
     return ok;
@@ -176,7 +176,9 @@ void FirmwareUpdater::mSendPart(RawHidPort& port, const char* startTag, const QB
 {
     if (!mSendRecord(port, tagRecord(startTag)))
         return;
-    ++m_partsSent;
+    // An empty part carries nothing: it does not make a run a success.
+    if (!data.isEmpty())
+        ++m_partsSent;
     mSetProgress(0);
     const int fullBlocks = data.size() / FirmwareBlockSize;
     for (int k = 0; k < fullBlocks; ++k) {

@@ -180,6 +180,18 @@ private slots:
         QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
     }
 
+    void onlyAnEmptyPartSentFails()
+    {
+        m_bootLoader->mDevice().mSetAcceptEmptyParts(true);
+        m_bootLoader->mDevice().mSetAcceptConst(false);
+        QVERIFY(!m_updater->mRunUpdate(
+            write(FirmwareFileBuilder().mAddConst(1, FirmwareFileBuilder::mPattern(100)))));
+
+        QCOMPARE(m_bootLoader->mDevice().mLog(),
+                 QStringList({"open", "cxxx", "read", "codedata", "pause 500", "upinfo er", "close"}));
+        QCOMPARE(m_statuses.last(), Status::Failed);
+    }
+
     void refusedCodePartSkipsToConstantData()
     {
         m_bootLoader->mDevice().mSetAcceptCode(false);
