@@ -10,21 +10,12 @@ namespace {
 
 EQPointValue band(float frequency, float gain, float q, quint8 type = NormalEQPointType_PEQ)
 {
-    EQPointValue value;
-    value.type = type;
-    value.frequency = frequency;
-    value.gain = gain;
-    value.q = q;
-    return value;
+    return EQPointValue{0, type, frequency, gain, q};
 }
 
 EQPointValueSlope pass(float frequency, quint8 slope, quint8 family)
 {
-    EQPointValueSlope value;
-    value.frequency = frequency;
-    value.slope = slope;
-    value.family = family;
-    return value;
+    return EQPointValueSlope{frequency, slope, family};
 }
 
 // A band point with the graph's band range (19.7 .. 20600 Hz, -24 .. +12 dB).

@@ -33,22 +33,12 @@ const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 EQPointValue point(quint8 reserved, quint8 type, float frequency, float gain, float q)
 {
-    EQPointValue p;
-    p.reserved = reserved;
-    p.type = type;
-    p.frequency = frequency;
-    p.gain = gain;
-    p.q = q;
-    return p;
+    return EQPointValue{reserved, type, frequency, gain, q};
 }
 
 EQPointValueSlope slope(float frequency, quint8 steepness, quint8 family)
 {
-    EQPointValueSlope s;
-    s.frequency = frequency;
-    s.slope = steepness;
-    s.family = family;
-    return s;
+    return EQPointValueSlope{frequency, steepness, family};
 }
 
 void apply(ZrStateValue& holder, Setter setter, const QVariant& value)
