@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/FirmwareUpdater.h"
+#include "firmware/FirmwareUpdater.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "dialogs/FormNoiseGateThreshold.h"
 
-#include "device/AttributeID.h"
-#include "device/ZrDeviceAttribute.h"
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/ZrDeviceAttribute.h"
 #include "ui_FormNoiseGateThreshold.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/ZrWidget.h"
-#include "device/FreeLinkBit8Channel.h"
+#include "controls/widgets/ZrWidget.h"
+#include "device/parameters/FreeLinkBit8Channel.h"
 
 #include <QButtonGroup>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
 #include "dialogs/ADForm.h"
 #include "dialogs/FreeLinkDialog.h"

@@ -1,7 +1,8 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
 #include "dialogs/ADForm.h"
 #include "dialogs/CloseQuestionForm.h"
+#include "dialogs/formDEQModeDescription.h"
 #include "dialogs/FormNoiseGateThreshold.h"
 #include "dialogs/FormVersion.h"
 #include "dialogs/FreeLinkDialog.h"
@@ -10,7 +11,6 @@
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrEQReset.h"
 #include "dialogs/ZrSaveLoadDialog.h"
-#include "dialogs/formDEQModeDescription.h"
 
 #include <QLabel>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
 #include "dialogs/FirewareUpdateForm.h"
 #include "tests/support/FirmwareFileBuilder.h"
 #include "tests/support/SimulatedAmplifierWithBootLoader.h"

@@ -1,5 +1,5 @@
-#include "controls/ZrLineEdit.h"
-#include "device/ZrDeviceAttribute.h"
+#include "controls/widgets/ZrLineEdit.h"
+#include "device/parameters/ZrDeviceAttribute.h"
 #include "dialogs/FormNoiseGateThreshold.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 

@@ -1,4 +1,4 @@
-#include "device/ZrMetaTypes.h"
+#include "device/parameters/ZrMetaTypes.h"
 #include "dialogs/ZrFreeLinkNode.h"
 #include "dialogs/ZrFreeLinkWidget.h"
 

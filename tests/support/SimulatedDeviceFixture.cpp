@@ -1,9 +1,9 @@
 #include "tests/support/SimulatedDeviceFixture.h"
 
-#include "device/CommunicationRuleZK905.h"
-#include "device/QHID.h"
-#include "device/ZrExeResult.h"
-#include "device/ZrMetaTypes.h"
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/ZrMetaTypes.h"
+#include "device/protocol/CommunicationRuleZK905.h"
+#include "device/transport/QHID.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

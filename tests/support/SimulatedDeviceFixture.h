@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
 #include "tests/support/SimulatedAmplifier.h"
 
 #include <QList>

@@ -1,0 +1,63 @@
+#include "controls/widgets/QLabelDSPSwitch.h"
+
+#include <QTimerEvent>
+
+QLabelDSPSwitch::QLabelDSPSwitch(QWidget* parent)
+    : QLabel(parent)
+    , m_onText(tr("DSP音效已开启"))
+    , m_offText(tr("DSP音效已关闭"))
+{
+}
+
+void QLabelDSPSwitch::mSetOnText(const QString& text)
+{
+    m_onText = text;
+}
+
+void QLabelDSPSwitch::mSetOffText(const QString& text)
+{
+    m_offText = text;
+}
+
+void QLabelDSPSwitch::mRefreshText()
+{
+    setText(m_on ? m_onText : m_offText);
+}
+
+void QLabelDSPSwitch::mSetHideDelay(int milliseconds)
+{
+    m_hideDelay = milliseconds;
+}
+
+void QLabelDSPSwitch::mSetSwtich(bool bOn)
+{
+    m_on = bOn;
+    stopHideTimer();
+    mRefreshText();
+    if (bOn)
+        m_timerId = startTimer(m_hideDelay, Qt::CoarseTimer);
+    else
+        show();
+}
+
+void QLabelDSPSwitch::mSetSwtich()
+{
+    mSetSwtich(false);
+}
+
+void QLabelDSPSwitch::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId || m_timerId == 0) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    stopHideTimer();
+    hide();
+}
+
+void QLabelDSPSwitch::stopHideTimer()
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    m_timerId = 0;
+}

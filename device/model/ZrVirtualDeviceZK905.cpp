@@ -1,0 +1,489 @@
+#include "device/model/ZrVirtualDeviceZK905.h"
+
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeAddressTable.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/AttributeTable.h"
+#include "device/parameters/ZrDeviceAttributeLink.h"
+#include "device/protocol/CommunicationRuleZK905.h"
+#include "device/protocol/FrameFormat.h"
+#include "device/protocol/ReplayResult.h"
+#include "device/protocol/ReplayResultDataCRV1.h"
+#include "device/protocol/ZrRequestCMDZK905.h"
+#include "device/protocol/ZrRequestZK905.h"
+#include "device/scene/ChannelBlock.h"
+#include "device/scene/SceneFile.h"
+#include "device/scene/SystemBlock.h"
+#include "device/transport/QHID.h"
+
+#include <QDebug>
+#include <QTimerEvent>
+#include <QtEndian>
+
+namespace {
+
+constexpr int StatusSize = 7;
+constexpr int FloatSize = 4;
+
+// Wire indexes of group 0 that the reply dispatch acts on.
+enum SystemIndex {
+    Index_System0 = 0,
+    Index_FactoryReset = 1,
+    Index_ResetOutput = 2,
+    Index_Connection = 3,
+    Index_ReadBlock = 4,
+    Index_PresetData = 5,
+    Index_Mode = 6,
+    Index_EQReset = 7,
+    Index_DeviceInfo = 9,
+    Index_System10 = 10,
+    Index_MainVolume = 12,
+    Index_NoiseGate = 18,
+    Index_Status = 21,
+    Index_DEQActive = 22,
+    Index_EQResetM1 = 23,
+    Index_LinkFront = 29,
+    Index_LinkRear = 30,
+    Index_LinkCenterSub = 31,
+    Index_LinkAll = 32,
+    Index_FreeLink = 33,
+};
+
+float floatAt(const QByteArray& bytes, int offset)
+{
+    return qFromLittleEndian<float>(bytes.constData() + offset);
+}
+
+// One character per byte; a byte above 0x7F becomes its sign-extended value.
+QString modelText(const QByteArray& payload)
+{
+    QString text;
+    for (char byte : payload)
+        text.append(QChar(ushort(qint16(qint8(byte)))));
+    return text;
+}
+
+}  // namespace
+
+const char ZrVirtualDeviceZK905::ModelPartNumber[] = "B274-C-KM615";
+
+ZrVirtualDeviceZK905::ZrVirtualDeviceZK905()
+    : mSceneImage(SceneFile::Size, '\0')
+{
+    mCreateAttributes();
+    mLookup = attributeLookupOf(mGetAttributes());
+    mHID = new QHID;
+    mRuleZK905 = new CommunicationRuleZK905(mHID);
+    mSetCommunicationRule(mRuleZK905);
+}
+
+// The table sets classes, force flags and ID 21's start value before
+// anything is connected, so nothing is written for them.
+void ZrVirtualDeviceZK905::mCreateAttributes()
+{
+    for (ZrDeviceAttribute* attribute : AttributeTable::mCreateAll()) {
+        mAddAttribute(attribute);
+        if (auto* link = qobject_cast<ZrDeviceAttributeLink*>(attribute))
+            connect(link, &ZrDeviceAttributeLink::mEnableLink, this, &ZrVirtualDeviceZK905::mDealLinkChanged);
+        if (attribute->mGetID() == AttributeID_ZK905_FreeLink)
+            connect(attribute, QOverload<FreeLinkBit8Channel>::of(&ZrDeviceAttribute::mValueChanged), this,
+                    &ZrVirtualDeviceZK905::mCloseChannelFreeLink);
+    }
+    connect(mGetAttribute(AttributeID_ZK905_SystemEQPass), QOverload<bool>::of(&ZrDeviceAttribute::mValueChanged),
+            this, &ZrVirtualDeviceZK905::mDealSystemEQPass);
+}
+
+QHID* ZrVirtualDeviceZK905::mGetHID() const
+{
+    return mHID;
+}
+
+CommunicationRuleZK905* ZrVirtualDeviceZK905::mGetRuleZK905() const
+{
+    return mRuleZK905;
+}
+
+void ZrVirtualDeviceZK905::mSelectDevice(const HidInterfaceInfo& info)
+{
+    mHID->mSetDeviceInterface(info);
+}
+
+void ZrVirtualDeviceZK905::mSetStatusInterval(int ms)
+{
+    mStatusIntervalMs = ms;
+}
+
+ZrRequest* ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
+{
+    const WireAddress address = AttributeAddressTable::mGetAddress(attribute->mGetID());
+    auto* request = new ZrRequestZK905;
+    request->mSetCommand(address.group, address.index);
+    request->mAssignValue(attribute->mGetValue());
+    request->mSetRequestType(type);
+    return request;
+}
+
+bool ZrVirtualDeviceZK905::mCanSendOffline(ZrDeviceAttribute* attribute)
+{
+    const QVariant value = attribute->mGetValue();
+    return attribute->mGetID() == AttributeID_ZK905_Connection && value.type() == QVariant::Int
+        && value.toInt() == 0;
+}
+
+// Every channel parameter counts, so edits of channels 7 and 8 are not lost
+// without the save question.
+void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
+{
+    if (attribute->mGetID() >= SystemAttributeCount_ZK905 && attribute->mGetID() < AttributeCount_ZK905)
+        mSetModified();
+}
+
+// A transport that cannot be opened ends the attempt at once as a lost link,
+// rather than leaving the window connecting.
+void ZrVirtualDeviceZK905::mConnectDevice()
+{
+    if (!mHID->open(QIODevice::ReadWrite)) {
+        mSetConnectState(ConnectState_Disconnected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        return;
+    }
+    mSetAttributeValue(AttributeID_ZK905_Connection, 0);
+    mSetConnectState(ConnectState_Connecting);
+}
+
+void ZrVirtualDeviceZK905::mDisconnectDevice()
+{
+    mSetAttributeValue(AttributeID_ZK905_Connection, 1);
+    mSetConnectState(ConnectState_Disconnecting);
+}
+
+void ZrVirtualDeviceZK905::tmpConnect(bool)
+{
+    mLinkPending = true;
+    mDisconnectDevice();
+}
+
+void ZrVirtualDeviceZK905::mEmitLinkEnd()
+{
+    if (!mLinkPending)
+        return;
+    mLinkPending = false;
+    emit LinkEnd();
+}
+
+void ZrVirtualDeviceZK905::mPostRead(ZrDeviceAttribute* attribute)
+{
+    mGetCommunicationRule()->mPostRequest(mCreateRequest(attribute, RequestType_Read));
+}
+
+void ZrVirtualDeviceZK905::mPostBlockRead(int n)
+{
+    auto* request = new ZrRequestZK905;
+    request->mSetCommand(0, Index_ReadBlock);
+    request->mAssignValue(n);
+    request->mSetRequestType(RequestType_Read);
+    mGetCommunicationRule()->mPostRequest(request);
+}
+
+void ZrVirtualDeviceZK905::mReadBlock(int n)
+{
+    mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mReadBlocks(std::initializer_list<int> blocks)
+{
+    for (int n : blocks)
+        mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mReadAll(bool withSystem)
+{
+    mPostBlockRead(1);
+    if (withSystem)
+        mPostBlockRead(0);
+    for (int n = 2; n <= ChannelCount_ZK905; ++n)
+        mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mStartStatusPoll()
+{
+    mStopStatusPoll();
+    mStatusTimer = startTimer(mStatusIntervalMs, Qt::CoarseTimer);
+}
+
+void ZrVirtualDeviceZK905::mStopStatusPoll()
+{
+    if (mStatusTimer)
+        killTimer(mStatusTimer);
+    mStatusTimer = 0;
+}
+
+void ZrVirtualDeviceZK905::timerEvent(QTimerEvent* event)
+{
+    ZrVirtualDevice::timerEvent(event);
+    if (event->timerId() != mStatusTimer || mStatusTimer == 0)
+        return;
+    // The status read carries no payload.
+    ZrRequest* request = mCreateRequest(mGetAttribute(AttributeID_ZK905_SystemEQPass), RequestType_Read);
+    request->mAssignValue(QVariant());
+    mGetCommunicationRule()->mPostRequest(request);
+}
+
+void ZrVirtualDeviceZK905::mReport(quint16 id, int code, int value)
+{
+    emit mDealResult(new ZrExeResult(mGetAttribute(id), code, value));
+}
+
+template <typename F>
+void ZrVirtualDeviceZK905::mSuppressed(F apply)
+{
+    const bool was = mIsSendSuppressed();
+    mSetSendSuppressed(true);
+    apply();
+    mSetSendSuppressed(was);
+}
+
+void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
+{
+    const auto* data = static_cast<const ReplayResultDataCRV1*>(result->mGetData());
+    if (data->mIsReplyCode(ReplyTimeout)) {
+        mLinkLost();
+        return;
+    }
+    // A refused reply is dispatched like an acknowledged one.
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(result->mGetRequest()->mGetCommand());
+    if (address->mGetGroup() == 0)
+        mDealSystemReply(result->mGetRequest(), data);
+}
+
+void ZrVirtualDeviceZK905::mLinkLost()
+{
+    mStopStatusPoll();
+    mHID->close();
+    if (mGetConnectState() == ConnectState_Disconnected)
+        return;
+    mSetConnectState(ConnectState_Disconnected);
+    mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+}
+
+void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data)
+{
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
+    const int value = request->mGetValue().toInt();
+    const QByteArray payload = data->mGetPayload();
+    const bool isRead = request->mGetRequestType() == RequestType_Read;
+    const int position = request->mGetChunkPosition();
+    switch (address->mGetIndex()) {
+    case Index_ReadBlock:
+        mDealBlockReply(value, payload);
+        break;
+    case Index_Connection:
+        mDealConnectionReply(value);
+        break;
+    case Index_EQReset:
+    case Index_EQResetM1:
+    case Index_ResetOutput:
+    case Index_DEQActive:
+        mReadAll(false);
+        break;
+    case Index_System0:
+        mReadAll(false);
+        mReleasePairHolds();
+        break;
+    case Index_Mode:
+        if (quint8(value) < 0x80)  // a load; a save (bit 7) changes nothing here
+            mReadAll(false);
+        break;
+    case Index_FactoryReset:
+        mReadAll(true);
+        break;
+    case Index_PresetData:
+        if (position == ChunkPosition_Last)
+            mReadAll(false);
+        break;
+    case Index_System10:
+        if (position == ChunkPosition_Middle || position == ChunkPosition_Last)
+            mReport(AttributeID_ZK905_System10, ExeResultCode_OK, request->mGetPayloadLength() - 1);
+        if (position == ChunkPosition_Last)
+            mReadAll(false);
+        break;
+    case Index_NoiseGate:
+        if (isRead && payload.size() == FloatSize)
+            mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_NoiseGateThreshold, floatAt(payload, 0)); });
+        break;
+    case Index_Status:
+        if (payload.size() == StatusSize)
+            mDealStatus(payload);
+        break;
+    case Index_FreeLink:
+        mCloseChannelFreeLink();
+        mReadAll(false);
+        break;
+    case Index_LinkFront:
+        mReadBlocks({1, 2});
+        break;
+    case Index_LinkRear:
+        mReadBlocks({3, 4});
+        break;
+    case Index_LinkCenterSub:
+        mReadBlocks({5, 6});
+        break;
+    case Index_LinkAll:
+        mReadBlocks({1, 2, 3, 4});
+        break;
+    case Index_MainVolume:
+        // A refused or short reply carries no volume.
+        if (isRead && payload.size() >= FloatSize)
+            mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(payload, 0)); });
+        break;
+    case Index_DeviceInfo:
+        mCheckModel(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+// A short or missing block (a refused read) is ignored; the codecs check.
+void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
+{
+    mSuppressed([&] {
+        if (n == 0)
+            SystemBlock::mDecode(payload, mLookup, [this](bool linked) { emit mOnLRLink(linked); });
+        else
+            ChannelBlock::mDecode(payload, n, mLookup);
+    });
+}
+
+void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
+{
+    if (command == LinkCommand_Connect) {
+        mPostRead(mGetAttribute(AttributeID_ZK905_DeviceInfo));
+        mSetConnectState(ConnectState_Connected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
+        mStartStatusPoll();
+    } else if (command == LinkCommand_Disconnect) {
+        mHID->close();
+        mSetConnectState(ConnectState_Disconnected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
+        mStopStatusPoll();
+    }
+}
+
+// All of it suppressed, the play-source signal too: what its listeners set
+// in reaction shows the device's state and is not written back.
+void ZrVirtualDeviceZK905::mDealStatus(const QByteArray& status)
+{
+    const int playSource = qint8(status.at(1));
+    mSuppressed([&] {
+        if (playSource != mLastPlaySourceType) {
+            mLastPlaySourceType = playSource;
+            emit mPlaySourceTypeChanged(playSource);
+        }
+        mSetAttributeValue(AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
+        const int source = qint8(status.at(2));
+        mSetAttributeValue(playSource == 0 ? AttributeID_ZK905_SoundSource : AttributeID_ZK905_LevelSelect, source);
+        mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(status, 3));
+    });
+}
+
+void ZrVirtualDeviceZK905::mCheckModel(const QByteArray& payload)
+{
+    const QString text = modelText(payload);
+    mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_DeviceInfo, text); });
+    qDebug() << text;
+    if (text.contains(QLatin1String(ModelPartNumber))) {
+        emit mDeviceType(DeviceType_ZK905);
+        mReadAll(true);
+        return;
+    }
+    mDisconnectDevice();
+    mReport(AttributeID_ZK905_DeviceInfo, ExeResultCode_Unrecognized);
+}
+
+void ZrVirtualDeviceZK905::mSetChannelSendBlocked(int channel, bool blocked)
+{
+    qDebug("%s通道%d\n", blocked ? "关闭" : "开启", channel);
+    for (int k = 0; k < ChannelAttributeCount_ZK905; ++k)
+        mGetAttribute(quint16(channelAttributeID(channel, k)))->mSetSendBlocked(blocked);
+    // Routing, mute, phase and delay stay writable on a following channel.
+    for (int k : {AttributeID_ZK905_ChInputRouting, AttributeID_ZK905_ChMute, AttributeID_ZK905_ChPhase,
+                  AttributeID_ZK905_ChDelay})
+        mGetAttribute(quint16(channelAttributeID(channel, k)))->mSetSendBlocked(false);
+}
+
+void ZrVirtualDeviceZK905::mDealLinkChanged(bool bEnable)
+{
+    const auto* link = qobject_cast<ZrDeviceAttributeLink*>(sender());
+    if (!link)
+        return;
+    switch (link->mGetID()) {
+    case AttributeID_ZK905_LinkFront:
+        mSetChannelSendBlocked(2, bEnable);
+        break;
+    case AttributeID_ZK905_LinkRear:
+        mSetChannelSendBlocked(4, bEnable);
+        break;
+    case AttributeID_ZK905_LinkCenterSub:
+        mSetChannelSendBlocked(6, bEnable);
+        break;
+    case AttributeID_ZK905_LinkAll:
+        for (int channel : {2, 3, 4})
+            mSetChannelSendBlocked(channel, bEnable);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZrVirtualDeviceZK905::mCloseChannelFreeLink()
+{
+    const QVariant value = mGetAttributeValue(AttributeID_ZK905_FreeLink);
+    FreeLinkBit8Channel links =
+        value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>() : FreeLinkBit8Channel();
+    for (int i = 0; i < ChannelCount_ZK905; ++i)
+        links.masks[i] &= FreeLinkBit(~(1 << i));
+    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel)
+        mSetChannelSendBlocked(channel, false);
+    for (int i = 0; i < ChannelCount_ZK905; ++i) {
+        for (int j = 0; j < ChannelCount_ZK905; ++j) {
+            if (links.masks[i] & (1 << j))
+                mSetChannelSendBlocked(j + 1, true);
+        }
+    }
+}
+
+void ZrVirtualDeviceZK905::mReleasePairHolds()
+{
+    for (int channel : {2, 4, 6}) {
+        for (int k : {AttributeID_ZK905_ChMute, AttributeID_ZK905_ChPhase, AttributeID_ZK905_ChDelay})
+            mGetAttribute(quint16(channelAttributeID(channel, k)))->mHoldSend(false);
+    }
+}
+
+void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)
+{
+    emit mEQPassStateChanged(bEnable);
+}
+
+QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
+{
+    mSceneImage = SceneFile::mEncode(mLookup);
+    return mSceneImage;
+}
+
+int ZrVirtualDeviceZK905::mGetPresetImageSize() const
+{
+    return SceneFile::Size;
+}
+
+void ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
+{
+    if (data)
+        SceneFile::mDecode(QByteArray(data, size), mLookup);
+}
+
+void ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
+{
+    mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+}

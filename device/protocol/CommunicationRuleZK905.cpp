@@ -1,0 +1,125 @@
+#include "device/protocol/CommunicationRuleZK905.h"
+
+#include "device/protocol/FrameFormat.h"
+#include "device/protocol/ReplayResult.h"
+#include "device/protocol/ReplayResultDataCRV1.h"
+#include "device/protocol/ZrRequestCMDZK905.h"
+#include "device/protocol/ZrRequestZK905.h"
+#include "device/transport/QHID.h"
+
+#include <QTimerEvent>
+
+namespace {
+
+constexpr quint8 ConnectionIndex = 3;
+
+bool isLinkCommand(ZrRequest* request, int command)
+{
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
+    return address->mGetGroup() == 0 && address->mGetIndex() == ConnectionIndex
+        && request->mGetValue().toInt() == command;
+}
+
+}  // namespace
+
+CommunicationRuleZK905::CommunicationRuleZK905(QHID* hid)
+    : CommunicationRule(hid)
+    , mHid(hid)
+{
+}
+
+LinkState CommunicationRuleZK905::mGetLinkState() const
+{
+    return mLinkState;
+}
+
+void CommunicationRuleZK905::mSetKeepAliveInterval(int ms)
+{
+    mKeepAliveMs = ms;
+}
+
+void CommunicationRuleZK905::mSendRequest(ZrRequest* request, int unused)
+{
+    CommunicationRule::mSendRequest(request, unused);
+    mAwaitedSerial = mHid->mGetWriteSerial();
+    mStopKeepAlive();
+    if (mLinkState == LinkState_Alive)
+        mKeepAliveTimer = startTimer(mKeepAliveMs);
+}
+
+bool CommunicationRuleZK905::mCollectReply()
+{
+    QByteArray data;
+    const quint64 serial = mHid->mReadReport(&data);
+    if (!mGetCurrentRequest() || serial != mAwaitedSerial)
+        return true;  // stale: it answers an earlier write
+    mAwaitedSerial = 0;  // taken; a second signal for it is stale too
+    mGetReplyBuffer().append(data);
+    return !isReplyComplete(mGetReplyBuffer());
+}
+
+std::optional<quint16> CommunicationRuleZK905::mCheckReply(const QByteArray& reply, QByteArray* payload)
+{
+    const std::optional<quint16> code = checkReply(reply, payload);
+    if (!code && mGetCurrentRequest())
+        mNoteLinkCommand();
+    return code;
+}
+
+void CommunicationRuleZK905::mNoteLinkCommand()
+{
+    if (isLinkCommand(mGetCurrentRequest(), LinkCommand_Connect)) {
+        mLinkState = LinkState_Alive;
+        mSendKeepAlive();  // queued ahead of what the model posts in reaction
+    } else if (isLinkCommand(mGetCurrentRequest(), LinkCommand_Disconnect)) {
+        mLinkState = LinkState_Stopped;
+        mClearQueue();
+        mStopKeepAlive();
+    }
+}
+
+ReplayResult* CommunicationRuleZK905::mCreateReplayResult(std::optional<quint16> code, const QByteArray& payload)
+{
+    return new ReplayResult(mGetCurrentRequest(), new ReplayResultDataCRV1(code, payload));
+}
+
+void CommunicationRuleZK905::mResetLinkState()
+{
+    mLinkState = LinkState_Stopped;
+    mStopKeepAlive();
+}
+
+ZrRequest* CommunicationRuleZK905::mCreateChunkRequest(ZrRequest* request)
+{
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
+    auto* chunk = new ZrRequestZK905;
+    chunk->mSetCommand(address->mGetGroup(), address->mGetIndex());
+    chunk->mSetRequestType(request->mGetRequestType());
+    return chunk;
+}
+
+void CommunicationRuleZK905::mSendKeepAlive()
+{
+    auto* request = new ZrRequestZK905;
+    request->mSetCommand(0, ConnectionIndex);
+    request->mAssignValue(int(LinkCommand_KeepAlive));
+    request->mSetRequestType(RequestType_Write);
+    mPostRequest(request);
+}
+
+void CommunicationRuleZK905::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != mKeepAliveTimer || mKeepAliveTimer == 0) {
+        CommunicationRule::timerEvent(event);
+        return;
+    }
+    mStopKeepAlive();
+    mSendKeepAlive();
+}
+
+void CommunicationRuleZK905::mStopKeepAlive()
+{
+    if (mKeepAliveTimer)
+        killTimer(mKeepAliveTimer);
+    mKeepAliveTimer = 0;
+}
