@@ -29,5 +29,5 @@ public slots:
 private:
     void mPlaceChoices(int x);
 
-    Ui_ADForm* ui;
+    Ui_ADForm* m_ui;
 };

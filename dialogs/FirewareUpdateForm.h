@@ -37,7 +37,7 @@ private:
     void mShowStatus(FirmwareUpdater::Status status);
     QString mStatusText(FirmwareUpdater::Status status) const;
 
-    Ui_FirewareUpdateForm* ui;
+    Ui_FirewareUpdateForm* m_ui;
     bool m_chinese = true;
     FirmwareUpdater::Status m_status = FirmwareUpdater::Status::Started;
     FirmwareUpdater m_updater;

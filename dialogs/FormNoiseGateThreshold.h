@@ -23,5 +23,5 @@ public slots:
 
 private:
     ZrVirtualDeviceZK905* m_device = nullptr;
-    Ui_FormNoiseGateThreshold* ui;
+    Ui_FormNoiseGateThreshold* m_ui;
 };

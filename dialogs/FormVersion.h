@@ -19,5 +19,5 @@ public:
     void mRetranslateUi();
 
 private:
-    Ui_FormVersion* ui;
+    Ui_FormVersion* m_ui;
 };

@@ -30,5 +30,5 @@ public slots:
 
 private:
     FreeJointRelations m_relations;
-    Ui_FreeLinkDialog* ui;
+    Ui_FreeLinkDialog* m_ui;
 };

@@ -26,5 +26,5 @@ public slots:
     void mDealSelected();
 
 private:
-    Ui_ResetEQDialog* ui;
+    Ui_ResetEQDialog* m_ui;
 };

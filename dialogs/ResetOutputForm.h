@@ -34,5 +34,5 @@ public slots:
     void mDealSelected();
 
 protected:
-    Ui_ResetOutputForm* ui;
+    Ui_ResetOutputForm* m_ui;
 };

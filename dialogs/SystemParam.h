@@ -30,5 +30,5 @@ public slots:
     void mDealOK();
 
 private:
-    Ui_SystemParam* ui;
+    Ui_SystemParam* m_ui;
 };

@@ -28,5 +28,5 @@ public slots:
 
 private:
     QButtonGroup m_slots;
-    Ui_ZrSaveLoadDialog* ui;
+    Ui_ZrSaveLoadDialog* m_ui;
 };

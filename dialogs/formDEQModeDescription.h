@@ -16,5 +16,5 @@ public:
     void mRetranslateUi();
 
 private:
-    Ui_formDEQModeDescription* ui;
+    Ui_formDEQModeDescription* m_ui;
 };

@@ -7,14 +7,14 @@
 void Axis::mSetTicks(float from, float to, float step)
 {
     const int n = int(std::lround((to - from) / step));
-    mTickList = QVector<AxisTick>(n + 1);
-    mTickList[0].value = from;
+    m_tickList = QVector<AxisTick>(n + 1);
+    m_tickList[0].value = from;
     for (int k = 1; k <= n; ++k) {
-        mTickList[k].value = from + k * step;
-        mTickList[k].segmentFraction = 1.0f / n;
-        mTickList[k].segmentLength = mAxisLength / n;
+        m_tickList[k].value = from + k * step;
+        m_tickList[k].segmentFraction = 1.0f / n;
+        m_tickList[k].segmentLength = m_axisLength / n;
     }
-    if (mLabelFunction)
+    if (m_labelFunction)
         mMakeLabelsByCallback();
     else
         mMakeLabels();
@@ -22,38 +22,38 @@ void Axis::mSetTicks(float from, float to, float step)
 
 void Axis::mSetTickArray(const QVector<AxisTick>& ticks)
 {
-    mTickList = ticks;
+    m_tickList = ticks;
 }
 
 void Axis::mUpdateTickLengths()
 {
-    for (int k = 1; k < mTickList.size(); ++k)
-        mTickList[k].segmentLength = mTickList[k].segmentFraction * mAxisLength;
+    for (int k = 1; k < m_tickList.size(); ++k)
+        m_tickList[k].segmentLength = m_tickList[k].segmentFraction * m_axisLength;
 }
 
 void Axis::mMakeLabels()
 {
-    const QByteArray format = mLabelFormat.toLatin1();
-    for (AxisTick& tick : mTickList)
+    const QByteArray format = m_labelFormat.toLatin1();
+    for (AxisTick& tick : m_tickList)
         tick.label = QString::asprintf(format.constData(), double(tick.value));
 }
 
 void Axis::mMakeLabelsByCallback()
 {
-    for (AxisTick& tick : mTickList)
-        tick.label = mLabelFunction(tick);
+    for (AxisTick& tick : m_tickList)
+        tick.label = m_labelFunction(tick);
 }
 
 void Axis::mSetColor(const QColor& color)
 {
-    mLineColour = color;
-    for (AxisTick& tick : mTickList)
+    m_lineColour = color;
+    for (AxisTick& tick : m_tickList)
         tick.color = color;
 }
 
 float Axis::mTotalLength() const
 {
-    return mLengthUpToTick(mTickList.size() - 1);
+    return mLengthUpToTick(m_tickList.size() - 1);
 }
 
 // Sum of the segment lengths of ticks 1 .. tick.
@@ -61,40 +61,40 @@ float Axis::mLengthUpToTick(int tick) const
 {
     float sum = 0.0f;
     for (int k = 1; k <= tick; ++k)
-        sum += mTickList[k].segmentLength;
+        sum += m_tickList[k].segmentLength;
     return sum;
 }
 
 float Axis::mValueToLength(float v) const
 {
-    if (mTickList.isEmpty())
+    if (m_tickList.isEmpty())
         return -1.0f;
-    if (v > mTickList.last().value)
+    if (v > m_tickList.last().value)
         return mTotalLength() + 3.0f;
-    if (v < mTickList.first().value)
+    if (v < m_tickList.first().value)
         return -3.0f;
-    if (mTickList.size() < 2 || std::isnan(v))
+    if (m_tickList.size() < 2 || std::isnan(v))
         return 0.0f;
     int k = 1;
-    while (mTickList[k].value < v)
+    while (m_tickList[k].value < v)
         ++k;
-    const AxisTick& lo = mTickList[k - 1];
-    const AxisTick& hi = mTickList[k];
+    const AxisTick& lo = m_tickList[k - 1];
+    const AxisTick& hi = m_tickList[k];
     return mLengthUpToTick(k - 1) + (v - lo.value) / (hi.value - lo.value) * hi.segmentLength;
 }
 
 float Axis::mLengthToValue(float length) const
 {
-    if (mTickList.size() < 2)
+    if (m_tickList.size() < 2)
         return 0.0f;
     const float total = mTotalLength();
     const float L = std::min(std::max(length, 0.0f), total);
     float lo = 0.0f;
-    for (int i = 0; i + 1 < mTickList.size(); ++i) {
-        const float hi = lo + mTickList[i + 1].segmentLength;
+    for (int i = 0; i + 1 < m_tickList.size(); ++i) {
+        const float hi = lo + m_tickList[i + 1].segmentLength;
         if (lo <= L && L <= hi) {
-            const float v0 = mTickList[i].value;
-            const float v1 = mTickList[i + 1].value;
+            const float v0 = m_tickList[i].value;
+            const float v1 = m_tickList[i + 1].value;
             // A segment of no length (a panel squeezed to its margins) has no
             // inside; its start keeps a drag from writing NaN.
             if (hi == lo)
@@ -109,33 +109,33 @@ float Axis::mLengthToValue(float length) const
 float Axis::mValueToPos(float v) const
 {
     const double length = mValueToLength(v);
-    return float(mHorizontal ? mAxisOrigin.x() + length : mAxisOrigin.y() - length);
+    return float(m_horizontal ? m_axisOrigin.x() + length : m_axisOrigin.y() - length);
 }
 
 float Axis::mPosToValue(float p) const
 {
-    return mHorizontal ? mLengthToValue(float(p - mAxisOrigin.x()))
-                       : mLengthToValue(float(mAxisOrigin.y() - p));
+    return m_horizontal ? mLengthToValue(float(p - m_axisOrigin.x()))
+                       : mLengthToValue(float(m_axisOrigin.y() - p));
 }
 
 QPointF Axis::mTickPos(int tick) const
 {
     const double s = mLengthUpToTick(tick);
-    return mHorizontal ? QPointF(mAxisOrigin.x() + s, mAxisOrigin.y())
-                       : QPointF(mAxisOrigin.x(), mAxisOrigin.y() - s);
+    return m_horizontal ? QPointF(m_axisOrigin.x() + s, m_axisOrigin.y())
+                       : QPointF(m_axisOrigin.x(), m_axisOrigin.y() - s);
 }
 
 void Axis::mDrawGrid(float otherLength, QPainter* painter) const
 {
     painter->save();
-    painter->setPen(QPen(mLineColour, 1));
-    const QPointF across = mHorizontal ? QPointF(0, -otherLength) : QPointF(otherLength, 0);
-    for (int k = 1; k < mTickList.size(); ++k) {
+    painter->setPen(QPen(m_lineColour, 1));
+    const QPointF across = m_horizontal ? QPointF(0, -otherLength) : QPointF(otherLength, 0);
+    for (int k = 1; k < m_tickList.size(); ++k) {
         const QPointF p = mTickPos(k);
         painter->drawLine(p, p + across);
-        for (float fraction : mTickList[k].minorLines) {
-            const double back = fraction * mTickList[k].segmentLength;
-            const QPointF q = mHorizontal ? p - QPointF(back, 0) : p + QPointF(0, back);
+        for (float fraction : m_tickList[k].minorLines) {
+            const double back = fraction * m_tickList[k].segmentLength;
+            const QPointF q = m_horizontal ? p - QPointF(back, 0) : p + QPointF(0, back);
             painter->drawLine(q, q + across);
         }
     }
@@ -145,22 +145,22 @@ void Axis::mDrawGrid(float otherLength, QPainter* painter) const
 void Axis::mDrawLabels(QPainter* painter) const
 {
     painter->save();
-    painter->setPen(QPen(QBrush(mLineColour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    const QPointF end = mHorizontal ? QPointF(mAxisLength, 0) : QPointF(0, -mAxisLength);
-    painter->drawLine(mAxisOrigin, mAxisOrigin + end);
+    painter->setPen(QPen(QBrush(m_lineColour), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QPointF end = m_horizontal ? QPointF(m_axisLength, 0) : QPointF(0, -m_axisLength);
+    painter->drawLine(m_axisOrigin, m_axisOrigin + end);
     painter->restore();
 
     painter->save();
-    painter->setPen(mTextColour);
+    painter->setPen(m_textColour);
     const QFontMetricsF metrics(painter->font());
-    for (int k = 0; k < mTickList.size(); ++k) {
+    for (int k = 0; k < m_tickList.size(); ++k) {
         const QPointF p = mTickPos(k);
-        const QString& label = mTickList[k].label;
+        const QString& label = m_tickList[k].label;
         const qreal w = metrics.horizontalAdvance(label);
-        if (mHorizontal)
-            painter->drawText(QPointF(p.x() - w / 2, p.y() + mLabelOffset + metrics.ascent()), label);
+        if (m_horizontal)
+            painter->drawText(QPointF(p.x() - w / 2, p.y() + m_labelOffset + metrics.ascent()), label);
         else
-            painter->drawText(QPointF(p.x() - mLabelOffset - w, p.y() + metrics.ascent() - metrics.height() / 2),
+            painter->drawText(QPointF(p.x() - m_labelOffset - w, p.y() + metrics.ascent() - metrics.height() / 2),
                               label);
     }
     painter->restore();

@@ -43,32 +43,32 @@ public:
     void mDrawGrid(float otherLength, QPainter* painter) const;
     void mDrawLabels(QPainter* painter) const;
 
-    float mLength() const { return mAxisLength; }
-    void mSetLength(float length) { mAxisLength = length; }
-    QPointF mOrigin() const { return mAxisOrigin; }
-    void mSetOrigin(const QPointF& origin) { mAxisOrigin = origin; }
-    bool mIsHorizontal() const { return mHorizontal; }
-    void mSetHorizontal(bool horizontal) { mHorizontal = horizontal; }
-    float mCrossValue() const { return mCross; }
-    void mSetCrossValue(float value) { mCross = value; }
-    void mSetLabelFormat(const QString& format) { mLabelFormat = format; }
-    void mSetLabelFunction(LabelFunction function) { mLabelFunction = function; }
-    QColor mLineColor() const { return mLineColour; }
-    QColor mTextColor() const { return mTextColour; }
-    const QVector<AxisTick>& mTicks() const { return mTickList; }
+    float mLength() const { return m_axisLength; }
+    void mSetLength(float length) { m_axisLength = length; }
+    QPointF mOrigin() const { return m_axisOrigin; }
+    void mSetOrigin(const QPointF& origin) { m_axisOrigin = origin; }
+    bool mIsHorizontal() const { return m_horizontal; }
+    void mSetHorizontal(bool horizontal) { m_horizontal = horizontal; }
+    float mCrossValue() const { return m_cross; }
+    void mSetCrossValue(float value) { m_cross = value; }
+    void mSetLabelFormat(const QString& format) { m_labelFormat = format; }
+    void mSetLabelFunction(LabelFunction function) { m_labelFunction = function; }
+    QColor mLineColor() const { return m_lineColour; }
+    QColor mTextColor() const { return m_textColour; }
+    const QVector<AxisTick>& mTicks() const { return m_tickList; }
 
 private:
     float mTotalLength() const;
     float mLengthUpToTick(int tick) const;
 
-    float mAxisLength = 0.0f;
-    float mLabelOffset = 7.0f;
-    QColor mLineColour{0x6D, 0x75, 0x7A};
-    QColor mTextColour{0xB3, 0xB3, 0xB3};
-    QVector<AxisTick> mTickList;
-    float mCross = 0.0f;
-    QPointF mAxisOrigin;
-    bool mHorizontal = false;
-    QString mLabelFormat = QStringLiteral("%.0f");
-    LabelFunction mLabelFunction = nullptr;
+    float m_axisLength = 0.0f;
+    float m_labelOffset = 7.0f;
+    QColor m_lineColour{0x6D, 0x75, 0x7A};
+    QColor m_textColour{0xB3, 0xB3, 0xB3};
+    QVector<AxisTick> m_tickList;
+    float m_cross = 0.0f;
+    QPointF m_axisOrigin;
+    bool m_horizontal = false;
+    QString m_labelFormat = QStringLiteral("%.0f");
+    LabelFunction m_labelFunction = nullptr;
 };

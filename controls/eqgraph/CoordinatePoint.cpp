@@ -7,18 +7,18 @@ void CoordinatePoint::mPointChanged(bool /*bEmit*/)
 // A NaN never equals the stored value, so it is always taken.
 void CoordinatePoint::mSetX(float x, bool bUpdate, bool bEmit, bool /*bNoAdjust*/)
 {
-    if (x == mXValue)
+    if (x == m_xValue)
         return;
-    mXValue = x;
+    m_xValue = x;
     if (bUpdate)
         mPointChanged(bEmit);
 }
 
 void CoordinatePoint::mSetY(float y, bool bUpdate, bool bEmit, bool /*bNoAdjust*/)
 {
-    if (y == mYValue)
+    if (y == m_yValue)
         return;
-    mYValue = y;
+    m_yValue = y;
     if (bUpdate)
         mPointChanged(bEmit);
 }

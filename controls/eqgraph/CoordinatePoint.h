@@ -5,17 +5,17 @@ class CoordinatePoint
 {
 public:
     CoordinatePoint() = default;
-    CoordinatePoint(float x, float y) : mXValue(x), mYValue(y) {}
+    CoordinatePoint(float x, float y) : m_xValue(x), m_yValue(y) {}
     virtual ~CoordinatePoint() = default;
 
     virtual void mPointChanged(bool bEmit);
     virtual void mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust);
     virtual void mSetY(float y, bool bUpdate, bool bEmit, bool bNoAdjust);
 
-    float mX() const { return mXValue; }
-    float mY() const { return mYValue; }
+    float mX() const { return m_xValue; }
+    float mY() const { return m_yValue; }
 
 protected:
-    float mXValue = 0.0f;
-    float mYValue = 0.0f;
+    float m_xValue = 0.0f;
+    float m_yValue = 0.0f;
 };

@@ -2,8 +2,8 @@
 
 float CoordinatePointMoveable::mClampX(float x) const
 {
-    const double left = mMoveRange.x();
-    const double right = mMoveRange.x() + mMoveRange.width();
+    const double left = m_moveRange.x();
+    const double right = m_moveRange.x() + m_moveRange.width();
     if (x < left)
         return float(left);
     if (x > right)
@@ -13,8 +13,8 @@ float CoordinatePointMoveable::mClampX(float x) const
 
 float CoordinatePointMoveable::mClampY(float y) const
 {
-    const double top = mMoveRange.y();
-    const double bottom = mMoveRange.y() + mMoveRange.height();
+    const double top = m_moveRange.y();
+    const double bottom = m_moveRange.y() + m_moveRange.height();
     if (y > top)
         return float(top);
     if (y < bottom)

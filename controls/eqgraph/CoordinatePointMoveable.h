@@ -16,13 +16,13 @@ public:
     virtual bool mContains(const QPointF& pos) const;
     virtual QPointF mCenter() const;
 
-    QRectF mRange() const { return mMoveRange; }
-    void mSetRange(const QRectF& range) { mMoveRange = range; }
+    QRectF mRange() const { return m_moveRange; }
+    void mSetRange(const QRectF& range) { m_moveRange = range; }
 
 protected:
     float mClampX(float x) const;
     float mClampY(float y) const;
 
 private:
-    QRectF mMoveRange{0, 0, 0, 0};
+    QRectF m_moveRange{0, 0, 0, 0};
 };

@@ -4,7 +4,7 @@
 #include "controls/eqgraph/CoordinatePoint.h"
 
 CoordinateSerial::CoordinateSerial(Axis* xAxis, Axis* yAxis, const QString& name)
-    : mXAxis(xAxis), mYAxis(yAxis), mSerialName(name)
+    : m_xAxis(xAxis), m_yAxis(yAxis), m_serialName(name)
 {
 }
 
@@ -14,7 +14,7 @@ void CoordinateSerial::mDraw(QPainter* /*painter*/)
 
 QPointF CoordinateSerial::mMapToScreen(const CoordinatePoint* point) const
 {
-    return QPointF(mXAxis->mValueToPos(point->mX()), mYAxis->mValueToPos(point->mY()));
+    return QPointF(m_xAxis->mValueToPos(point->mX()), m_yAxis->mValueToPos(point->mY()));
 }
 
 CoordinatePointMoveable* CoordinateSerial::mHitTest(const QPointF& /*pos*/) const
@@ -27,14 +27,14 @@ CoordinatePointMoveable* CoordinateSerial::mHitTest(const QPointF& /*pos*/) cons
 // graph is drawn at its right end rather than at its left.
 int CoordinateSerial::mNearestIndex(float x) const
 {
-    const int count = mPoints.size();
+    const int count = m_points.size();
     if (count < 2)
         return 0;
     for (int i = 0; i + 1 < count; ++i) {
-        const float lo = mPoints[i]->mX();
-        const float hi = mPoints[i + 1]->mX();
+        const float lo = m_points[i]->mX();
+        const float hi = m_points[i + 1]->mX();
         if (lo <= x && x <= hi)
             return (hi - x <= x - lo) ? i + 1 : i;
     }
-    return x > mPoints.last()->mX() ? count - 1 : 0;
+    return x > m_points.last()->mX() ? count - 1 : 0;
 }

@@ -20,24 +20,24 @@ public:
     virtual QPointF mMapToScreen(const CoordinatePoint* point) const;
     virtual CoordinatePointMoveable* mHitTest(const QPointF& pos) const;
 
-    void mSetLocked(bool locked) { mLocked = locked; }
-    bool mIsLocked() const { return mLocked; }
-    void mSetVisible(bool visible) { mVisible = visible; }
-    bool mIsVisible() const { return mVisible; }
-    void mSetCurveEnabled(bool enabled) { mCurveEnabled = enabled; }
-    bool mIsCurveEnabled() const { return mCurveEnabled; }
-    QString mName() const { return mSerialName; }
+    void mSetLocked(bool locked) { m_locked = locked; }
+    bool mIsLocked() const { return m_locked; }
+    void mSetVisible(bool visible) { m_visible = visible; }
+    bool mIsVisible() const { return m_visible; }
+    void mSetCurveEnabled(bool enabled) { m_curveEnabled = enabled; }
+    bool mIsCurveEnabled() const { return m_curveEnabled; }
+    QString mName() const { return m_serialName; }
     int mNearestIndex(float x) const;
 
-    QList<CoordinatePoint*> mPoints;
+    QList<CoordinatePoint*> m_points;
 
 protected:
-    Axis* mXAxis;
-    Axis* mYAxis;
+    Axis* m_xAxis;
+    Axis* m_yAxis;
 
 private:
-    QString mSerialName;
-    bool mLocked = false;
-    bool mVisible = true;
-    bool mCurveEnabled = true;
+    QString m_serialName;
+    bool m_locked = false;
+    bool m_visible = true;
+    bool m_curveEnabled = true;
 };

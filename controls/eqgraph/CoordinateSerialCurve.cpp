@@ -8,23 +8,23 @@
 
 void CoordinateSerialCurve::mDraw(QPainter* painter)
 {
-    if (!mIsVisible() || mPoints.isEmpty())
+    if (!mIsVisible() || m_points.isEmpty())
         return;
-    QPainterPath path(mMapToScreen(mPoints.first()));
-    for (int i = 1; i < mPoints.size(); ++i)
-        path.lineTo(mMapToScreen(mPoints[i]));
+    QPainterPath path(mMapToScreen(m_points.first()));
+    for (int i = 1; i < m_points.size(); ++i)
+        path.lineTo(mMapToScreen(m_points[i]));
 
     painter->save();
-    painter->setPen(QPen(QBrush(mLineColor), mLineWidth));
+    painter->setPen(QPen(QBrush(m_lineColor), m_lineWidth));
     painter->drawPath(path);
-    if (mFill) {
-        const float base = mYAxis->mCrossValue();
-        const CoordinatePoint last(mPoints.last()->mX(), base);
-        const CoordinatePoint first(mPoints.first()->mX(), base);
+    if (m_fill) {
+        const float base = m_yAxis->mCrossValue();
+        const CoordinatePoint last(m_points.last()->mX(), base);
+        const CoordinatePoint first(m_points.first()->mX(), base);
         path.lineTo(mMapToScreen(&last));
         path.lineTo(mMapToScreen(&first));
-        path.lineTo(mMapToScreen(mPoints.first()));
-        QColor fill = mLineColor;
+        path.lineTo(mMapToScreen(m_points.first()));
+        QColor fill = m_lineColor;
         fill.setAlpha(30);
         painter->fillPath(path, fill);
     }

@@ -13,12 +13,12 @@ public:
 
     void mDraw(QPainter* painter) override;
 
-    void mSetLineColor(const QColor& color) { mLineColor = color; }
-    QColor mGetLineColor() const { return mLineColor; }
-    void mSetFill(bool fill) { mFill = fill; }
+    void mSetLineColor(const QColor& color) { m_lineColor = color; }
+    QColor mGetLineColor() const { return m_lineColor; }
+    void mSetFill(bool fill) { m_fill = fill; }
 
 private:
-    QColor mLineColor;
-    float mLineWidth = 2.0f;
-    bool mFill = false;
+    QColor m_lineColor;
+    float m_lineWidth = 2.0f;
+    bool m_fill = false;
 };

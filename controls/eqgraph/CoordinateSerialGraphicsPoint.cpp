@@ -4,12 +4,12 @@
 
 GraphicsEQPoint* CoordinateSerialGraphicsPoint::mPoint(int i) const
 {
-    return static_cast<GraphicsEQPoint*>(mPoints[i]);
+    return static_cast<GraphicsEQPoint*>(m_points[i]);
 }
 
 void CoordinateSerialGraphicsPoint::mDraw(QPainter* /*painter*/)
 {
-    for (int i = 0; i < mPoints.size(); ++i) {
+    for (int i = 0; i < m_points.size(); ++i) {
         GraphicsEQPoint* point = mPoint(i);
         if (!mIsVisible()) {
             point->hide();
@@ -40,7 +40,7 @@ CoordinatePointMoveable* CoordinateSerialGraphicsPoint::mHitTest(const QPointF& 
 {
     if (!mIsVisible())
         return nullptr;
-    for (int i = mPoints.size() - 1; i >= 0; --i) {
+    for (int i = m_points.size() - 1; i >= 0; --i) {
         if (mPoint(i)->mContains(pos))
             return mPoint(i);
     }

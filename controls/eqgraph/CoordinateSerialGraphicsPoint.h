@@ -14,7 +14,7 @@ public:
     CoordinatePointMoveable* mHitTest(const QPointF& pos) const override;
 
     GraphicsEQPoint* mPoint(int i) const;
-    int mCount() const { return mPoints.size(); }
+    int mCount() const { return m_points.size(); }
 
 private:
     void mPlace(GraphicsEQPoint* point) const;

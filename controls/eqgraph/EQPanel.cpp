@@ -24,26 +24,26 @@ QPointF roundedPos(const QPointF& pos)
 
 } // namespace
 
-EQPanel::EQPanel(QWidget* parent) : ZrWidget(parent), mQHandles(new ZrTwoWayRegulator(this))
+EQPanel::EQPanel(QWidget* parent) : ZrWidget(parent), m_qHandles(new ZrTwoWayRegulator(this))
 {
-    mQHandles->mSetPosRange(120);
-    mQHandles->mSetValueRange(0.4, 20);
-    mQHandles->mSetVisible(false);
+    m_qHandles->mSetPosRange(120);
+    m_qHandles->mSetValueRange(0.4, 20);
+    m_qHandles->mSetVisible(false);
 }
 
 EQPanel::~EQPanel()
 {
-    qDeleteAll(mSeries);
-    qDeleteAll(mSamples);
+    qDeleteAll(m_series);
+    qDeleteAll(m_samples);
 }
 
 void EQPanel::mAddEQPoints(const QVector<GraphicsEQPointSetup>& setups, const QString& name)
 {
-    auto* set = new CoordinateSerialGraphicsPoint(&mFreqAxis, &mGainAxisMember, name);
+    auto* set = new CoordinateSerialGraphicsPoint(&m_freqAxis, &m_gainAxisMember, name);
     for (const GraphicsEQPointSetup& setup : setups)
-        set->mPoints.append(mCreatePoint(setup));
-    mSeries.append(set);
-    mSets.append(set);
+        set->m_points.append(mCreatePoint(setup));
+    m_series.append(set);
+    m_sets.append(set);
 }
 
 GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
@@ -65,48 +65,48 @@ GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
 
 void EQPanel::mCreateCurves()
 {
-    for (CoordinateSerialGraphicsPoint* set : qAsConst(mSets)) {
-        auto* curve = new CoordinateSerialCurve(&mFreqAxis, &mGainAxisMember, set->mName());
-        mSeries.append(curve);
-        mCurveList.append(curve);
+    for (CoordinateSerialGraphicsPoint* set : qAsConst(m_sets)) {
+        auto* curve = new CoordinateSerialCurve(&m_freqAxis, &m_gainAxisMember, set->mName());
+        m_series.append(curve);
+        m_curveList.append(curve);
     }
-    const float step = mFreqAxis.mLength() / 511;
-    for (CoordinateSerialCurve* curve : qAsConst(mCurveList)) {
+    const float step = m_freqAxis.mLength() / 511;
+    for (CoordinateSerialCurve* curve : qAsConst(m_curveList)) {
         for (int j = 0; j < kEQCurveSamples; ++j) {
-            auto* sample = new CoordinatePoint(mFreqAxis.mLengthToValue(j * step), 0.0f);
-            mSamples.append(sample);
-            curve->mPoints.append(sample);
+            auto* sample = new CoordinatePoint(m_freqAxis.mLengthToValue(j * step), 0.0f);
+            m_samples.append(sample);
+            curve->m_points.append(sample);
         }
     }
 }
 
 void EQPanel::mUpdateAxisLengths()
 {
-    mFreqAxis.mSetHorizontal(true);
-    mFreqAxis.mSetLength(float(width() - mLeft - mRight));
-    mGainAxisMember.mSetHorizontal(false);
-    mGainAxisMember.mSetLength(float(height() - mTop - mBottom));
+    m_freqAxis.mSetHorizontal(true);
+    m_freqAxis.mSetLength(float(width() - m_left - m_right));
+    m_gainAxisMember.mSetHorizontal(false);
+    m_gainAxisMember.mSetLength(float(height() - m_top - m_bottom));
 }
 
 void EQPanel::mLayoutAxes()
 {
-    const QPointF gainOrigin(mLeft, mTop + double(mGainAxisMember.mLength()));
-    mGainAxisMember.mSetOrigin(gainOrigin);
-    mGainAxisMember.mSetCrossValue(mCrossGain);
-    mFreqAxis.mSetCrossValue(mCrossFrequency);
-    mFreqAxis.mSetOrigin(QPointF(gainOrigin.x() - mFreqAxis.mValueToLength(mCrossFrequency),
-                                 gainOrigin.y() - mGainAxisMember.mValueToLength(mCrossGain)));
+    const QPointF gainOrigin(m_left, m_top + double(m_gainAxisMember.mLength()));
+    m_gainAxisMember.mSetOrigin(gainOrigin);
+    m_gainAxisMember.mSetCrossValue(m_crossGain);
+    m_freqAxis.mSetCrossValue(m_crossFrequency);
+    m_freqAxis.mSetOrigin(QPointF(gainOrigin.x() - m_freqAxis.mValueToLength(m_crossFrequency),
+                                 gainOrigin.y() - m_gainAxisMember.mValueToLength(m_crossGain)));
 }
 
 // The channel curve is the plain dB sum of the enabled points of its set.
 void EQPanel::mUpdateChannelCurve(int index)
 {
-    if (index < 0 || index >= mSets.size() || index >= mCurveList.size())
+    if (index < 0 || index >= m_sets.size() || index >= m_curveList.size())
         return;
-    CoordinateSerialGraphicsPoint* set = mSets[index];
+    CoordinateSerialGraphicsPoint* set = m_sets[index];
     if (!set->mIsCurveEnabled())
         return;
-    CoordinateSerialCurve* curve = mCurveList[index];
+    CoordinateSerialCurve* curve = m_curveList[index];
     std::array<float, kEQCurveSamples> sum{};
     std::array<float, kEQCurveSamples> row;
     for (int i = 0; i < set->mCount(); ++i) {
@@ -117,34 +117,34 @@ void EQPanel::mUpdateChannelCurve(int index)
         for (int j = 0; j < kEQCurveSamples; ++j)
             sum[j] += row[j];
     }
-    for (int j = 0; j < kEQCurveSamples && j < curve->mPoints.size(); ++j)
-        curve->mPoints[j]->mSetY(sum[j], false, false, true);
+    for (int j = 0; j < kEQCurveSamples && j < curve->m_points.size(); ++j)
+        curve->m_points[j]->mSetY(sum[j], false, false, true);
 }
 
 void EQPanel::mUpdateAllCurves()
 {
-    for (int i = 0; i < mSets.size(); ++i)
+    for (int i = 0; i < m_sets.size(); ++i)
         mUpdateChannelCurve(i);
 }
 
 void EQPanel::mSetCurveColor(int index, const QColor& color)
 {
-    if (index >= 0 && index < mCurveList.size())
-        mCurveList[index]->mSetLineColor(color);
+    if (index >= 0 && index < m_curveList.size())
+        m_curveList[index]->mSetLineColor(color);
 }
 
 void EQPanel::mSetAxisColor(const QColor& color)
 {
-    mFreqAxis.mSetColor(color);
-    mGainAxisMember.mSetColor(color);
+    m_freqAxis.mSetColor(color);
+    m_gainAxisMember.mSetColor(color);
 }
 
 CoordinatePointMoveable* EQPanel::mPointAt(const QPointF& pos) const
 {
-    for (int i = mSeries.size() - 1; i >= 0; --i) {
-        if (mSeries[i]->mIsLocked())
+    for (int i = m_series.size() - 1; i >= 0; --i) {
+        if (m_series[i]->mIsLocked())
             continue;
-        if (CoordinatePointMoveable* point = mSeries[i]->mHitTest(pos))
+        if (CoordinatePointMoveable* point = m_series[i]->mHitTest(pos))
             return point;
     }
     return nullptr;
@@ -152,19 +152,19 @@ CoordinatePointMoveable* EQPanel::mPointAt(const QPointF& pos) const
 
 void EQPanel::mShowQHandles(GraphicsEQPoint* point)
 {
-    mQHandles->mAttachPoint(point);
-    mQHandles->mSetVisible(true);
+    m_qHandles->mAttachPoint(point);
+    m_qHandles->mSetVisible(true);
 }
 
 void EQPanel::mDealEQPointChecked(bool bChcked)
 {
     if (!bChcked)
         return;
-    if (mCheckedPoint)
-        mCheckedPoint->mSetChecked(false);
-    mCheckedPoint = qobject_cast<GraphicsEQPoint*>(sender());
-    if (mCheckedPoint)
-        mShowQHandles(mCheckedPoint);
+    if (m_checkedPoint)
+        m_checkedPoint->mSetChecked(false);
+    m_checkedPoint = qobject_cast<GraphicsEQPoint*>(sender());
+    if (m_checkedPoint)
+        mShowQHandles(m_checkedPoint);
 }
 
 void EQPanel::mousePressEvent(QMouseEvent* event)
@@ -172,30 +172,30 @@ void EQPanel::mousePressEvent(QMouseEvent* event)
     ZrWidget::mousePressEvent(event);
     setMouseTracking(true);
     const QPointF pos = roundedPos(event->localPos());
-    mDragged = mPointAt(pos);
-    if (!mDragged)
+    m_dragged = mPointAt(pos);
+    if (!m_dragged)
         return;
-    auto* point = dynamic_cast<GraphicsEQPoint*>(mDragged);
+    auto* point = dynamic_cast<GraphicsEQPoint*>(m_dragged);
     if (point && point->mPassType() != EQPointPassType_HighPass && point->mPassType() != EQPointPassType_LowPass)
         mShowQHandles(point);
-    mPressPos = pos;
-    const QPointF centre = mDragged->mCenter();
-    mPressOffsetX = float(pos.x() - centre.x());
-    mPressOffsetY = float(pos.y() - centre.y());
+    m_pressPos = pos;
+    const QPointF centre = m_dragged->mCenter();
+    m_pressOffsetX = float(pos.x() - centre.x());
+    m_pressOffsetY = float(pos.y() - centre.y());
 }
 
 void EQPanel::mouseMoveEvent(QMouseEvent* event)
 {
     ZrWidget::mouseMoveEvent(event);
-    if (!hasMouseTracking() || !mDragged)
+    if (!hasMouseTracking() || !m_dragged)
         return;
     const QPointF pos = roundedPos(event->localPos());
-    const int cx = int(pos.x() - mPressOffsetX);
-    const int cy = int(pos.y() - mPressOffsetY);
-    const float frequency = mFreqAxis.mPosToValue(float(cx));
-    const float gain = mGainAxisMember.mPosToValue(float(cy));
-    mDragged->mSetX(frequency, true, true, false);
-    mDragged->mSetY(gain, true, true, false);
+    const int cx = int(pos.x() - m_pressOffsetX);
+    const int cy = int(pos.y() - m_pressOffsetY);
+    const float frequency = m_freqAxis.mPosToValue(float(cx));
+    const float gain = m_gainAxisMember.mPosToValue(float(cy));
+    m_dragged->mSetX(frequency, true, true, false);
+    m_dragged->mSetY(gain, true, true, false);
 }
 
 void EQPanel::mouseReleaseEvent(QMouseEvent* event)
@@ -218,14 +218,14 @@ void EQPanel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    mFreqAxis.mDrawLabels(&painter);
-    mGainAxisMember.mDrawLabels(&painter);
-    mFreqAxis.mDrawGrid(mGainAxisMember.mLength(), &painter);
-    mGainAxisMember.mDrawGrid(mFreqAxis.mLength(), &painter);
-    painter.setClipRect(QRect(int(mFreqAxis.mOrigin().x()),
-                              int(mGainAxisMember.mOrigin().y() - mGainAxisMember.mLength()),
-                              int(mFreqAxis.mLength()), int(mGainAxisMember.mLength())));
-    for (CoordinateSerial* serial : qAsConst(mSeries))
+    m_freqAxis.mDrawLabels(&painter);
+    m_gainAxisMember.mDrawLabels(&painter);
+    m_freqAxis.mDrawGrid(m_gainAxisMember.mLength(), &painter);
+    m_gainAxisMember.mDrawGrid(m_freqAxis.mLength(), &painter);
+    painter.setClipRect(QRect(int(m_freqAxis.mOrigin().x()),
+                              int(m_gainAxisMember.mOrigin().y() - m_gainAxisMember.mLength()),
+                              int(m_freqAxis.mLength()), int(m_gainAxisMember.mLength())));
+    for (CoordinateSerial* serial : qAsConst(m_series))
         serial->mDraw(&painter);
 }
 
@@ -235,8 +235,8 @@ void EQPanel::resizeEvent(QResizeEvent* event)
     mScaleMargins();
     mUpdateAxisLengths();
     mLayoutAxes();
-    mFreqAxis.mUpdateTickLengths();
-    mGainAxisMember.mUpdateTickLengths();
+    m_freqAxis.mUpdateTickLengths();
+    m_gainAxisMember.mUpdateTickLengths();
     update();
 }
 
@@ -248,8 +248,8 @@ void EQPanel::mScaleMargins()
         return;
     const double sx = double(width()) / record->originalSize.width();
     const double sy = double(height()) / record->originalSize.height();
-    mLeft = int(std::rint(kBaseLeft * sx));
-    mRight = int(std::rint(kBaseRight * sx));
-    mTop = int(std::rint(kBaseTop * sy));
-    mBottom = int(std::rint(kBaseBottom * sy));
+    m_left = int(std::rint(kBaseLeft * sx));
+    m_right = int(std::rint(kBaseRight * sx));
+    m_top = int(std::rint(kBaseTop * sy));
+    m_bottom = int(std::rint(kBaseBottom * sy));
 }

@@ -40,23 +40,23 @@ public:
     void mSetAxisColor(const QColor& color);
     CoordinatePointMoveable* mPointAt(const QPointF& pos) const;
 
-    void mSetCrossGain(float gain) { mCrossGain = gain; }
-    void mSetCrossFrequency(float frequency) { mCrossFrequency = frequency; }
-    Axis& mFrequencyAxis() { return mFreqAxis; }
-    Axis& mGainAxis() { return mGainAxisMember; }
-    const QList<CoordinateSerialGraphicsPoint*>& mPointSets() const { return mSets; }
-    const QList<CoordinateSerialCurve*>& mCurves() const { return mCurveList; }
-    ZrTwoWayRegulator* mRegulator() const { return mQHandles; }
-    QMargins mMargins() const { return QMargins(mLeft, mTop, mRight, mBottom); }
+    void mSetCrossGain(float gain) { m_crossGain = gain; }
+    void mSetCrossFrequency(float frequency) { m_crossFrequency = frequency; }
+    Axis& mFrequencyAxis() { return m_freqAxis; }
+    Axis& mGainAxis() { return m_gainAxisMember; }
+    const QList<CoordinateSerialGraphicsPoint*>& mPointSets() const { return m_sets; }
+    const QList<CoordinateSerialCurve*>& mCurves() const { return m_curveList; }
+    ZrTwoWayRegulator* mRegulator() const { return m_qHandles; }
+    QMargins mMargins() const { return QMargins(m_left, m_top, m_right, m_bottom); }
 
-    int mAlignMarginLeft() const { return mAlignLeft; }
-    void mSetAlignMarginLeft(int margin) { mAlignLeft = margin; }
-    int mAlignMarginRight() const { return mAlignRight; }
-    void mSetAlignMarginRight(int margin) { mAlignRight = margin; }
-    int mAlignMarginTop() const { return mAlignTop; }
-    void mSetAlignMarginTop(int margin) { mAlignTop = margin; }
-    int mAlignMarginBottom() const { return mAlignBottom; }
-    void mSetAlignMarginBottom(int margin) { mAlignBottom = margin; }
+    int mAlignMarginLeft() const { return m_alignLeft; }
+    void mSetAlignMarginLeft(int margin) { m_alignLeft = margin; }
+    int mAlignMarginRight() const { return m_alignRight; }
+    void mSetAlignMarginRight(int margin) { m_alignRight = margin; }
+    int mAlignMarginTop() const { return m_alignTop; }
+    void mSetAlignMarginTop(int margin) { m_alignTop = margin; }
+    int mAlignMarginBottom() const { return m_alignBottom; }
+    void mSetAlignMarginBottom(int margin) { m_alignBottom = margin; }
 
 public slots:
     void mDealEQPointChecked(bool bChcked);
@@ -73,24 +73,24 @@ private:
     void mScaleMargins();
     void mShowQHandles(GraphicsEQPoint* point);
 
-    int mAlignLeft = 0;
-    int mAlignRight = 0;
-    int mAlignTop = 0;
-    int mAlignBottom = 0;
-    ZrTwoWayRegulator* mQHandles;
-    float mCrossGain = 0.0f;
-    float mCrossFrequency = 0.0f;
-    Axis mFreqAxis;
-    Axis mGainAxisMember;
-    QList<CoordinateSerial*> mSeries;
-    int mLeft = 43, mTop = 10, mBottom = 26, mRight = 5;
+    int m_alignLeft = 0;
+    int m_alignRight = 0;
+    int m_alignTop = 0;
+    int m_alignBottom = 0;
+    ZrTwoWayRegulator* m_qHandles;
+    float m_crossGain = 0.0f;
+    float m_crossFrequency = 0.0f;
+    Axis m_freqAxis;
+    Axis m_gainAxisMember;
+    QList<CoordinateSerial*> m_series;
+    int m_left = 43, m_top = 10, m_bottom = 26, m_right = 5;
     static constexpr int kBaseLeft = 43, kBaseTop = 10, kBaseBottom = 26, kBaseRight = 5;
-    QList<CoordinateSerialGraphicsPoint*> mSets;
-    QList<CoordinateSerialCurve*> mCurveList;
-    QList<CoordinatePoint*> mSamples;
-    CoordinatePointMoveable* mDragged = nullptr;
-    GraphicsEQPoint* mCheckedPoint = nullptr;
-    float mPressOffsetX = 0.0f;
-    float mPressOffsetY = 0.0f;
-    QPointF mPressPos;
+    QList<CoordinateSerialGraphicsPoint*> m_sets;
+    QList<CoordinateSerialCurve*> m_curveList;
+    QList<CoordinatePoint*> m_samples;
+    CoordinatePointMoveable* m_dragged = nullptr;
+    GraphicsEQPoint* m_checkedPoint = nullptr;
+    float m_pressOffsetX = 0.0f;
+    float m_pressOffsetY = 0.0f;
+    QPointF m_pressPos;
 };

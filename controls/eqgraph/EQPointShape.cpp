@@ -2,12 +2,12 @@
 
 void EQPointShape::mResponse(int type, float freq, float gain, float q, float* row, int c)
 {
-    if (!mValid || type != mType || gain != mGain || q != mQ) {
-        calcPointShape(type, gain, q, mShape);
-        mValid = true;
-        mType = type;
-        mGain = gain;
-        mQ = q;
+    if (!m_valid || type != m_type || gain != m_gain || q != m_q) {
+        calcPointShape(type, gain, q, m_shape);
+        m_valid = true;
+        m_type = type;
+        m_gain = gain;
+        m_q = q;
     }
-    placePointShape(type, freq, mShape, row, c);
+    placePointShape(type, freq, m_shape, row, c);
 }

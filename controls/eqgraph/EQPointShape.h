@@ -11,9 +11,9 @@ public:
     void mResponse(int type, float freq, float gain, float q, float* row, int c);
 
 private:
-    bool mValid = false;
-    int mType = 0;
-    float mGain = 0.0f;
-    float mQ = 0.0f;
-    float mShape[kEQShapeSamples] = {};
+    bool m_valid = false;
+    int m_type = 0;
+    float m_gain = 0.0f;
+    float m_q = 0.0f;
+    float m_shape[kEQShapeSamples] = {};
 };

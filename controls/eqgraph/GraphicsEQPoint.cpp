@@ -34,23 +34,23 @@ GraphicsEQPoint::GraphicsEQPoint(QWidget* panel) : QLabel(panel)
 
 void GraphicsEQPoint::mDeriveCurveType()
 {
-    if (mPass != EQPointPassType_None) {
-        const int slope = (mSlope >= 0 && mSlope < 8) ? mSlope : 7;
-        mCurve = mPass == EQPointPassType_HighPass ? kHighPassTypes[slope] : kLowPassTypes[slope];
-        mQValue = familyQ(mCurver);
+    if (m_pass != EQPointPassType_None) {
+        const int slope = (m_slope >= 0 && m_slope < 8) ? m_slope : 7;
+        m_curve = m_pass == EQPointPassType_HighPass ? kHighPassTypes[slope] : kLowPassTypes[slope];
+        m_qValue = familyQ(m_curver);
         return;
     }
-    mCurve = mNormalType == 0 ? EQCurveType_Peaking : mNormalType == 1 ? EQCurveType_LowShelf
+    m_curve = m_normalType == 0 ? EQCurveType_Peaking : m_normalType == 1 ? EQCurveType_LowShelf
                                                                       : EQCurveType_HighShelf;
 }
 
 EQPointValue GraphicsEQPoint::mPointValue() const
 {
     EQPointValue value;
-    value.type = quint8(mNormalType);
+    value.type = quint8(m_normalType);
     value.frequency = mX();
     value.gain = mY();
-    value.q = mQValue;
+    value.q = m_qValue;
     return value;
 }
 
@@ -58,27 +58,27 @@ EQPointValueSlope GraphicsEQPoint::mSlopeValue() const
 {
     EQPointValueSlope value;
     value.frequency = mX();
-    value.slope = quint8(mSlope);
-    value.family = quint8(mCurver);
+    value.slope = quint8(m_slope);
+    value.family = quint8(m_curver);
     return value;
 }
 
 bool GraphicsEQPoint::mHolderTakesPointValue() const
 {
-    return mCurrentState->mDetectValueType() == StateValueType_EQPointValue;
+    return m_currentState->mDetectValueType() == StateValueType_EQPointValue;
 }
 
 // The holder's own echo back into this point is cut while it is written, so
 // one change recomputes the curve and emits the point's signals once.
 void GraphicsEQPoint::mWriteHolder()
 {
-    if (!mCurrentState)
+    if (!m_currentState)
         return;
-    const bool wasConnected = disconnect(mHolderConnection);
+    const bool wasConnected = disconnect(m_holderConnection);
     if (mHolderTakesPointValue())
-        mCurrentState->mSetValue(mPointValue());
+        m_currentState->mSetValue(mPointValue());
     else
-        mCurrentState->mSetValue(mSlopeValue());
+        m_currentState->mSetValue(mSlopeValue());
     if (wasConnected)
         mConnectHolder();
 }
@@ -86,10 +86,10 @@ void GraphicsEQPoint::mWriteHolder()
 void GraphicsEQPoint::mConnectHolder()
 {
     if (mHolderTakesPointValue())
-        mHolderConnection = connect(mCurrentState, qOverload<EQPointValue>(&ZrStateValue::mValueChanged), this,
+        m_holderConnection = connect(m_currentState, qOverload<EQPointValue>(&ZrStateValue::mValueChanged), this,
                                     qOverload<EQPointValue>(&GraphicsEQPoint::mSetEQPointValue));
     else
-        mHolderConnection = connect(mCurrentState, qOverload<EQPointValueSlope>(&ZrStateValue::mValueChanged),
+        m_holderConnection = connect(m_currentState, qOverload<EQPointValueSlope>(&ZrStateValue::mValueChanged),
                                     this, qOverload<EQPointValueSlope>(&GraphicsEQPoint::mSetEQPointValue));
 }
 
@@ -98,7 +98,7 @@ void GraphicsEQPoint::mPointChanged(bool bEmit)
     mDeriveCurveType();
     mWriteHolder();
     if (auto* panel = qobject_cast<EQPanel*>(parentWidget())) {
-        panel->mUpdateChannelCurve(mSet);
+        panel->mUpdateChannelCurve(m_set);
         panel->update();
     }
     if (bEmit)
@@ -107,30 +107,30 @@ void GraphicsEQPoint::mPointChanged(bool bEmit)
 
 void GraphicsEQPoint::mEmitValueSignals()
 {
-    emit mValueChanged(mY(), mX(), mQValue);
-    emit mValueChangedQ(mQValue);
+    emit mValueChanged(mY(), mX(), m_qValue);
+    emit mValueChangedQ(m_qValue);
     emit mValueChangedGain(mY());
     emit mValueChangedFreq(mX());
     emit mValueChanged(mPointValue());
     emit mValueChanged(mSlopeValue());
-    emit mValueChangedType(mCurver);
-    emit mValueChangedSlopType(mCurve);
+    emit mValueChangedType(m_curver);
+    emit mValueChangedSlopType(m_curve);
 }
 
 void GraphicsEQPoint::mResponse(float* row, int c)
 {
-    mShape.mResponse(mCurve, mX(), mY(), mQValue, row, c);
+    m_shape.mResponse(m_curve, mX(), mY(), m_qValue, row, c);
 }
 
 void GraphicsEQPoint::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)
 {
-    if (!mFreqLocked)
+    if (!m_freqLocked)
         CoordinatePointMoveable::mSetX(x, bUpdate, bEmit, bNoAdjust);
 }
 
 bool GraphicsEQPoint::mContains(const QPointF& pos) const
 {
-    return mPointEnabled && geometry().contains(QPoint(int(pos.x()), int(pos.y())));
+    return m_pointEnabled && geometry().contains(QPoint(int(pos.x()), int(pos.y())));
 }
 
 QPointF GraphicsEQPoint::mCenter() const
@@ -141,21 +141,21 @@ QPointF GraphicsEQPoint::mCenter() const
 
 void GraphicsEQPoint::mSetChecked(bool checked)
 {
-    if (checked == mCheckedFlag)
+    if (checked == m_checkedFlag)
         return;
-    mCheckedFlag = checked;
+    m_checkedFlag = checked;
     emit mChecked(checked);
 }
 
 void GraphicsEQPoint::mSetPointEnabled(bool enabled)
 {
-    mPointEnabled = enabled;
+    m_pointEnabled = enabled;
     setVisible(enabled);
 }
 
 void GraphicsEQPoint::mSetPassType(int passType)
 {
-    mPass = passType;
+    m_pass = passType;
     mPointChanged(true);
 }
 
@@ -163,38 +163,38 @@ void GraphicsEQPoint::mAddStateValue(const EQPointValue& value)
 {
     auto* holder = new ZrStateValue;
     holder->mSetValue(value);
-    mStateValues.append(holder);
+    m_stateValues.append(holder);
 }
 
 void GraphicsEQPoint::mAddStateValue(const EQPointValueSlope& value)
 {
     auto* holder = new ZrStateValue;
     holder->mSetValue(value);
-    mStateValues.append(holder);
+    m_stateValues.append(holder);
 }
 
 // Shows holder n: its value is taken as it stands, then written back,
 // drawn and announced like any other change.
 void GraphicsEQPoint::mChangeState(int n)
 {
-    if (mCurrentState) {
-        disconnect(mHolderConnection);
-        mCurrentState = nullptr;
+    if (m_currentState) {
+        disconnect(m_holderConnection);
+        m_currentState = nullptr;
     }
-    mCurrentState = mStateValues.value(n);
-    if (!mCurrentState)
+    m_currentState = m_stateValues.value(n);
+    if (!m_currentState)
         return;
     if (mHolderTakesPointValue()) {
-        const EQPointValue value = *mCurrentState->mToEQPointValue();
-        mXValue = value.frequency;
-        mYValue = value.gain;
-        mQValue = value.q;
-        mNormalType = value.type;
+        const EQPointValue value = *m_currentState->mToEQPointValue();
+        m_xValue = value.frequency;
+        m_yValue = value.gain;
+        m_qValue = value.q;
+        m_normalType = value.type;
     } else {
-        const EQPointValueSlope value = *mCurrentState->mToEQPointValueSlope();
-        mXValue = value.frequency;
-        mSlope = value.slope;
-        mCurver = value.family;
+        const EQPointValueSlope value = *m_currentState->mToEQPointValueSlope();
+        m_xValue = value.frequency;
+        m_slope = value.slope;
+        m_curver = value.family;
     }
     mPointChanged(true);
     mConnectHolder();
@@ -202,9 +202,9 @@ void GraphicsEQPoint::mChangeState(int n)
 
 void GraphicsEQPoint::mSetSlopType(SlopeType type, bool bTouchPoint)
 {
-    if (type == mSlope)
+    if (type == m_slope)
         return;
-    mSlope = type;
+    m_slope = type;
     if (bTouchPoint)
         mPointChanged(true);
 }
@@ -216,57 +216,57 @@ void GraphicsEQPoint::mSetSlopType(SlopeType type)
 
 void GraphicsEQPoint::mSetNormalPointType(NormalEQPointType type)
 {
-    mNormalType = type;
+    m_normalType = type;
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetCurverType(int nType)
 {
-    mCurver = nType;
-    mQValue = familyQ(nType);
+    m_curver = nType;
+    m_qValue = familyQ(nType);
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetQValue(float fValue)
 {
-    if (mFreqLocked)
+    if (m_freqLocked)
         return;
-    mQValue = fValue;
+    m_qValue = fValue;
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetXValue(float fValue)
 {
-    if (mFreqLocked || fValue == mXValue)
+    if (m_freqLocked || fValue == m_xValue)
         return;
-    mXValue = fValue;
+    m_xValue = fValue;
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetYValue(float fValue)
 {
-    if (fValue == mYValue)
+    if (fValue == m_yValue)
         return;
-    mYValue = fValue;
+    m_yValue = fValue;
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetEQPointValue(EQPointValue nValue)
 {
-    if (!mFreqLocked) {
-        mXValue = nValue.frequency;
-        mQValue = nValue.q;
+    if (!m_freqLocked) {
+        m_xValue = nValue.frequency;
+        m_qValue = nValue.q;
     }
-    mYValue = nValue.gain;
-    mNormalType = nValue.type;
+    m_yValue = nValue.gain;
+    m_normalType = nValue.type;
     mPointChanged(true);
 }
 
 void GraphicsEQPoint::mSetEQPointValue(EQPointValueSlope nValue)
 {
-    mXValue = mClampX(nValue.frequency);
-    mSlope = nValue.slope;
-    mCurver = nValue.family;
+    m_xValue = mClampX(nValue.frequency);
+    m_slope = nValue.slope;
+    m_curver = nValue.family;
     mPointChanged(true);
 }
 

@@ -32,27 +32,27 @@ public:
     bool mContains(const QPointF& pos) const override;
     QPointF mCenter() const override;
 
-    void mSetFreqLocked(bool locked) { mFreqLocked = locked; }
-    bool mIsFreqLocked() const { return mFreqLocked; }
+    void mSetFreqLocked(bool locked) { m_freqLocked = locked; }
+    bool mIsFreqLocked() const { return m_freqLocked; }
     void mSetChecked(bool checked);
-    bool mIsChecked() const { return mCheckedFlag; }
+    bool mIsChecked() const { return m_checkedFlag; }
     void mSetPointEnabled(bool enabled);
-    bool mIsPointEnabled() const { return mPointEnabled; }
+    bool mIsPointEnabled() const { return m_pointEnabled; }
     void mSetPassType(int passType);
-    int mPassType() const { return mPass; }
-    void mSetSetIndex(int index) { mSet = index; }
-    int mSetIndex() const { return mSet; }
-    void mSetCurveType(int type) { mCurve = type; }
-    int mCurveType() const { return mCurve; }
-    float mQ() const { return mQValue; }
-    void mSetQ(float q) { mQValue = q; }
-    int mSlopeIndex() const { return mSlope; }
-    int mNormalPointType() const { return mNormalType; }
-    int mCurverType() const { return mCurver; }
+    int mPassType() const { return m_pass; }
+    void mSetSetIndex(int index) { m_set = index; }
+    int mSetIndex() const { return m_set; }
+    void mSetCurveType(int type) { m_curve = type; }
+    int mCurveType() const { return m_curve; }
+    float mQ() const { return m_qValue; }
+    void mSetQ(float q) { m_qValue = q; }
+    int mSlopeIndex() const { return m_slope; }
+    int mNormalPointType() const { return m_normalType; }
+    int mCurverType() const { return m_curver; }
 
     void mAddStateValue(const EQPointValue& value);
     void mAddStateValue(const EQPointValueSlope& value);
-    ZrStateValue* mStateValue(int n) const { return mStateValues.value(n); }
+    ZrStateValue* mStateValue(int n) const { return m_stateValues.value(n); }
     void mChangeState(int n);
 
     // The point's response, placed at curve index c, into row (512 floats).
@@ -94,18 +94,18 @@ private:
     void mConnectHolder();
     void mEmitValueSignals();
 
-    QList<ZrStateValue*> mStateValues;
-    ZrStateValue* mCurrentState = nullptr;
-    QMetaObject::Connection mHolderConnection;
-    int mPass = EQPointPassType_None;
-    int mSlope = SlopeType_12dB;
-    int mNormalType = NormalEQPointType_PEQ;
-    bool mFreqLocked = false;
-    bool mCheckedFlag = false;
-    bool mPointEnabled = true;
-    int mSet = 0;
-    int mCurve = 0;
-    float mQValue = 1.0f;
-    int mCurver = CurverType_Linkwitz;
-    EQPointShape mShape;
+    QList<ZrStateValue*> m_stateValues;
+    ZrStateValue* m_currentState = nullptr;
+    QMetaObject::Connection m_holderConnection;
+    int m_pass = EQPointPassType_None;
+    int m_slope = SlopeType_12dB;
+    int m_normalType = NormalEQPointType_PEQ;
+    bool m_freqLocked = false;
+    bool m_checkedFlag = false;
+    bool m_pointEnabled = true;
+    int m_set = 0;
+    int m_curve = 0;
+    float m_qValue = 1.0f;
+    int m_curver = CurverType_Linkwitz;
+    EQPointShape m_shape;
 };

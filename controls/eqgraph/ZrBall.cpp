@@ -26,8 +26,8 @@ void ZrBall::mousePressEvent(QMouseEvent* event)
 {
     QPushButton::mousePressEvent(event);
     const QPoint pos = roundedPos(event);
-    mPressX = pos.x();
-    mPressY = pos.y();
+    m_pressX = pos.x();
+    m_pressY = pos.y();
     setMouseTracking(true);
 }
 
@@ -35,13 +35,13 @@ void ZrBall::mouseMoveEvent(QMouseEvent* event)
 {
     QPushButton::mouseMoveEvent(event);
     const QPoint pos = roundedPos(event);
-    emit mDrag(pos.x() - mPressX, pos.y() - mPressY);
+    emit mDrag(pos.x() - m_pressX, pos.y() - m_pressY);
 }
 
 void ZrBall::mouseReleaseEvent(QMouseEvent* event)
 {
     QPushButton::mouseReleaseEvent(event);
     setMouseTracking(false);
-    if (roundedPos(event) == QPoint(mPressX, mPressY))
+    if (roundedPos(event) == QPoint(m_pressX, m_pressY))
         emit mBallClicked();
 }

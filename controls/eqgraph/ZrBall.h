@@ -24,6 +24,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    int mPressX = 0;
-    int mPressY = 0;
+    int m_pressX = 0;
+    int m_pressY = 0;
 };

@@ -19,16 +19,16 @@ class ZrTwoWayRegulator : public QObject
 public:
     explicit ZrTwoWayRegulator(QWidget* panel);
 
-    void mSetPosRange(int range) { mPosRange = range; }
+    void mSetPosRange(int range) { m_posRange = range; }
     void mSetValueRange(double minimum, double maximum);
     void mSetVisible(bool visible);
     void mAttachPoint(GraphicsEQPoint* point);
 
-    int mPos() const { return mPosition; }
-    double mValue() const { return mCurrentValue; }
-    ZrBall* mLeftBall() const { return mLeft; }
-    ZrBall* mRightBall() const { return mRight; }
-    QLabel* mInfoLabel() const { return mLabel; }
+    int mPos() const { return m_position; }
+    double mValue() const { return m_currentValue; }
+    ZrBall* mLeftBall() const { return m_left; }
+    ZrBall* mRightBall() const { return m_right; }
+    QLabel* mInfoLabel() const { return m_label; }
 
 signals:
     void mValueChanged(double);
@@ -52,16 +52,16 @@ private:
     void mConnectBalls();
     void mDisconnectBalls();
 
-    ZrBall* mLeft;
-    ZrBall* mRight;
-    QLabel* mLabel;
-    GraphicsEQPoint* mPoint = nullptr;
-    int mGap = 20;
-    int mPosRange = 0;
-    int mPosition = 0;
-    int mLabelOffset = 15;
-    double mMinimum = 0.0;
-    double mMaximum = 0.0;
-    double mCurrentValue = 0.0;
-    double mStep = 0.5;
+    ZrBall* m_left;
+    ZrBall* m_right;
+    QLabel* m_label;
+    GraphicsEQPoint* m_point = nullptr;
+    int m_gap = 20;
+    int m_posRange = 0;
+    int m_position = 0;
+    int m_labelOffset = 15;
+    double m_minimum = 0.0;
+    double m_maximum = 0.0;
+    double m_currentValue = 0.0;
+    double m_step = 0.5;
 };

@@ -44,96 +44,96 @@ ZrStateValue::ZrStateValue(QObject* parent)
 
 float ZrStateValue::mToFloat() const
 {
-    return mValue.toFloat();
+    return m_value.toFloat();
 }
 
 int ZrStateValue::mToInt() const
 {
-    return mValue.toInt();
+    return m_value.toInt();
 }
 
 bool ZrStateValue::mToBool() const
 {
-    return mValue.toBool();
+    return m_value.toBool();
 }
 
 EQPointValue* ZrStateValue::mToEQPointValue()
 {
-    if (holdsOrConverts<EQPointValue>(mValue))
-        mEQPoint = readAs<EQPointValue>(mValue);
-    return &mEQPoint;
+    if (holdsOrConverts<EQPointValue>(m_value))
+        m_eqPoint = readAs<EQPointValue>(m_value);
+    return &m_eqPoint;
 }
 
 EQPointValueSlope* ZrStateValue::mToEQPointValueSlope()
 {
-    if (holdsOrConverts<EQPointValueSlope>(mValue))
-        mSlopePoint = readAs<EQPointValueSlope>(mValue);
-    return &mSlopePoint;
+    if (holdsOrConverts<EQPointValueSlope>(m_value))
+        m_slopePoint = readAs<EQPointValueSlope>(m_value);
+    return &m_slopePoint;
 }
 
 QVariant ZrStateValue::mGetValue() const
 {
-    return mValue;
+    return m_value;
 }
 
 QAbstractButton* ZrStateValue::mGetButton() const
 {
-    return mButton;
+    return m_button;
 }
 
 void ZrStateValue::mSetDecimals(int decimals)
 {
-    mDecimals = decimals;
+    m_decimals = decimals;
 }
 
 int ZrStateValue::mGetDecimals() const
 {
-    return mDecimals;
+    return m_decimals;
 }
 
 void ZrStateValue::mSetEditCallbacks(ZrFloatFunction stepUp, ZrFloatFunction stepDown, ZrFloatFunction input)
 {
-    mStepUp = stepUp;
-    mStepDown = stepDown;
-    mInput = input;
+    m_stepUp = stepUp;
+    m_stepDown = stepDown;
+    m_input = input;
 }
 
 void ZrStateValue::mGetEditCallbacks(ZrFloatFunction* stepUp, ZrFloatFunction* stepDown,
                                      ZrFloatFunction* input) const
 {
-    *stepUp = mStepUp;
-    *stepDown = mStepDown;
-    *input = mInput;
+    *stepUp = m_stepUp;
+    *stepDown = m_stepDown;
+    *input = m_input;
 }
 
 StateValueType ZrStateValue::mDetectValueType()
 {
-    switch (mValue.userType()) {
+    switch (m_value.userType()) {
     case QMetaType::Int:
-        mValueType = StateValueType_Int;
+        m_valueType = StateValueType_Int;
         break;
     case QMetaType::Float:
-        mValueType = StateValueType_Float;
+        m_valueType = StateValueType_Float;
         break;
     case QMetaType::Bool:
-        mValueType = StateValueType_Bool;
+        m_valueType = StateValueType_Bool;
         break;
     default:
-        if (holdsOrConverts<EQPointValue>(mValue))
-            mValueType = StateValueType_EQPointValue;
-        else if (holdsOrConverts<EQPointValueSlope>(mValue))
-            mValueType = StateValueType_EQPointValueSlope;
+        if (holdsOrConverts<EQPointValue>(m_value))
+            m_valueType = StateValueType_EQPointValue;
+        else if (holdsOrConverts<EQPointValueSlope>(m_value))
+            m_valueType = StateValueType_EQPointValueSlope;
         break;
     }
-    return mValueType;
+    return m_valueType;
 }
 
 void ZrStateValue::mSetValue(QVariant varValue)
 {
     if (mIsUnchanged(varValue))
         return;
-    mValue = varValue;
-    emit mValueChanged(mValue);
+    m_value = varValue;
+    emit mValueChanged(m_value);
     mEmitTypedSignal();
 }
 
@@ -164,10 +164,10 @@ void ZrStateValue::mSetValue(EQPointValueSlope EQpvValue)
 
 void ZrStateValue::mSetValue(QAbstractButton* pButton, bool bSendSignal, int ID)
 {
-    if (pButton == mButton)
+    if (pButton == m_button)
         return;
-    mButton = pButton;
-    mValueType = StateValueType_Button;
+    m_button = pButton;
+    m_valueType = StateValueType_Button;
     emit mValueChanged(pButton);
     if (bSendSignal)
         emit mValueChanged(ID);
@@ -178,32 +178,32 @@ void ZrStateValue::mSetValue(QAbstractButton* pButton, bool bSendSignal, int ID)
 // NaN passed round a binding settles instead of bouncing for ever.
 bool ZrStateValue::mIsUnchanged(const QVariant& varValue) const
 {
-    if (!mValue.isValid())
+    if (!m_value.isValid())
         return false;
-    if (holdsOrConverts<EQPointValue>(mValue))
-        return readAs<EQPointValue>(mValue) == readAs<EQPointValue>(varValue);
-    if (holdsOrConverts<EQPointValueSlope>(mValue))
-        return readAs<EQPointValueSlope>(mValue) == readAs<EQPointValueSlope>(varValue);
-    return mValue == varValue || (isNaN(mValue) && isNaN(varValue));
+    if (holdsOrConverts<EQPointValue>(m_value))
+        return readAs<EQPointValue>(m_value) == readAs<EQPointValue>(varValue);
+    if (holdsOrConverts<EQPointValueSlope>(m_value))
+        return readAs<EQPointValueSlope>(m_value) == readAs<EQPointValueSlope>(varValue);
+    return m_value == varValue || (isNaN(m_value) && isNaN(varValue));
 }
 
 void ZrStateValue::mEmitTypedSignal()
 {
-    switch (mValue.userType()) {
+    switch (m_value.userType()) {
     case QMetaType::Int:
-        emit mValueChanged(mValue.toInt());
+        emit mValueChanged(m_value.toInt());
         return;
     case QMetaType::Float:
-        emit mValueChanged(mValue.toFloat());
+        emit mValueChanged(m_value.toFloat());
         return;
     case QMetaType::Bool:
-        emit mValueChanged(mValue.toBool());
+        emit mValueChanged(m_value.toBool());
         return;
     default:
         break;
     }
-    if (holdsOrConverts<EQPointValue>(mValue))
+    if (holdsOrConverts<EQPointValue>(m_value))
         emit mValueChanged(*mToEQPointValue());
-    else if (holdsOrConverts<EQPointValueSlope>(mValue))
+    else if (holdsOrConverts<EQPointValueSlope>(m_value))
         emit mValueChanged(*mToEQPointValueSlope());
 }

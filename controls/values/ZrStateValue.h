@@ -68,13 +68,13 @@ private:
     bool mIsUnchanged(const QVariant& varValue) const;
     void mEmitTypedSignal();
 
-    QVariant mValue;
-    EQPointValue mEQPoint;
-    EQPointValueSlope mSlopePoint;
-    QAbstractButton* mButton = nullptr;
-    int mDecimals = -1;
-    ZrFloatFunction mStepUp = nullptr;
-    ZrFloatFunction mStepDown = nullptr;
-    ZrFloatFunction mInput = nullptr;
-    StateValueType mValueType = StateValueType_Float;
+    QVariant m_value;
+    EQPointValue m_eqPoint;
+    EQPointValueSlope m_slopePoint;
+    QAbstractButton* m_button = nullptr;
+    int m_decimals = -1;
+    ZrFloatFunction m_stepUp = nullptr;
+    ZrFloatFunction m_stepDown = nullptr;
+    ZrFloatFunction m_input = nullptr;
+    StateValueType m_valueType = StateValueType_Float;
 };

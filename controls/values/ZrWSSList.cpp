@@ -10,30 +10,30 @@ ZrWSSList::~ZrWSSList()
 ZrWidgetSysnchronizerStateValue* ZrWSSList::mAddSynchronizer()
 {
     auto* synchronizer = new ZrWidgetSysnchronizerStateValue;
-    mSynchronizers.append(synchronizer);
+    m_synchronizers.append(synchronizer);
     return synchronizer;
 }
 
 void ZrWSSList::mPauseSync()
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(mSynchronizers))
+    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
         synchronizer->mPauseSync();
 }
 
 void ZrWSSList::mResumeSync()
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(mSynchronizers))
+    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
         synchronizer->mResumeSync();
 }
 
 void ZrWSSList::mSyncFrom(int index)
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(mSynchronizers))
+    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
         synchronizer->mSyncFrom(index);
 }
 
 void ZrWSSList::mClear()
 {
-    qDeleteAll(mSynchronizers);
-    mSynchronizers.clear();
+    qDeleteAll(m_synchronizers);
+    m_synchronizers.clear();
 }

@@ -20,5 +20,5 @@ public:
     void mClear();
 
 private:
-    QVector<ZrWidgetSysnchronizerStateValue*> mSynchronizers;
+    QVector<ZrWidgetSysnchronizerStateValue*> m_synchronizers;
 };

@@ -7,10 +7,10 @@ ZrWidgetSynchronizer::ZrWidgetSynchronizer(QObject* parent)
 
 void ZrWidgetSynchronizer::mAppendWidget(QObject* widget)
 {
-    mMembers.append(widget);
+    m_members.append(widget);
 }
 
 void ZrWidgetSynchronizer::mRemoveWidget(QObject* widget)
 {
-    mMembers.removeOne(widget);
+    m_members.removeOne(widget);
 }

@@ -16,5 +16,5 @@ public:
     void mRemoveWidget(QObject* widget);
 
 protected:
-    QList<QObject*> mMembers;
+    QList<QObject*> m_members;
 };

@@ -11,7 +11,7 @@ void ZrWidgetSynchronizerRadioButton::mAddButton(QAbstractButton* button)
 {
     mAppendWidget(button);
     mSetAllChecked(mIsAnyChecked());
-    if (mConnected)
+    if (m_connected)
         connect(button, &QAbstractButton::toggled, this, &ZrWidgetSynchronizerRadioButton::mSelected);
 }
 
@@ -40,48 +40,48 @@ void ZrWidgetSynchronizerRadioButton::mDisconnectAll()
 {
     for (QAbstractButton* button : mButtons())
         disconnect(button, &QAbstractButton::toggled, this, &ZrWidgetSynchronizerRadioButton::mSelected);
-    mConnected = false;
+    m_connected = false;
 }
 
 void ZrWidgetSynchronizerRadioButton::mConnectAll()
 {
     for (QAbstractButton* button : mButtons())
         connect(button, &QAbstractButton::toggled, this, &ZrWidgetSynchronizerRadioButton::mSelected);
-    mConnected = true;
+    m_connected = true;
 }
 
 void ZrWidgetSynchronizerRadioButton::mPauseSync()
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
 }
 
 void ZrWidgetSynchronizerRadioButton::mResumeSync()
 {
-    if (!mConnected)
+    if (!m_connected)
         mConnectAll();
 }
 
 bool ZrWidgetSynchronizerRadioButton::mIsSyncing() const
 {
-    return mConnected;
+    return m_connected;
 }
 
 // Copying the state into the others must not come back here: drop our own
 // connections while writing, then make them again.
 void ZrWidgetSynchronizerRadioButton::mSelected(bool bChekcked)
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
     mSetAllChecked(bChekcked);
-    if (!mConnected)
+    if (!m_connected)
         mConnectAll();
 }
 
 QList<QAbstractButton*> ZrWidgetSynchronizerRadioButton::mButtons() const
 {
     QList<QAbstractButton*> buttons;
-    for (QObject* member : mMembers) {
+    for (QObject* member : m_members) {
         if (auto* button = qobject_cast<QAbstractButton*>(member))
             buttons.append(button);
     }

@@ -29,5 +29,5 @@ public slots:
 private:
     QList<QAbstractButton*> mButtons() const;
 
-    bool mConnected = true;
+    bool m_connected = true;
 };

@@ -11,62 +11,62 @@ ZrWidgetSysnchronizerStateValue::ZrWidgetSysnchronizerStateValue(QObject* parent
 
 ZrWidgetSysnchronizerStateValue::~ZrWidgetSysnchronizerStateValue()
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
 }
 
 void ZrWidgetSysnchronizerStateValue::mAddStateValue(ZrStateValue* stateValue)
 {
     mAppendWidget(stateValue);
-    if (mConnected)
+    if (m_connected)
         connect(stateValue, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
 }
 
 void ZrWidgetSysnchronizerStateValue::mDisconnectAll()
 {
-    for (QObject* member : mMembers)
+    for (QObject* member : m_members)
         disconnect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
-    mConnected = false;
+    m_connected = false;
 }
 
 void ZrWidgetSysnchronizerStateValue::mConnectAll()
 {
-    for (QObject* member : mMembers)
+    for (QObject* member : m_members)
         connect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
-    mConnected = true;
+    m_connected = true;
 }
 
 void ZrWidgetSysnchronizerStateValue::mPauseSync()
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
 }
 
 void ZrWidgetSysnchronizerStateValue::mResumeSync()
 {
-    if (!mConnected)
+    if (!m_connected)
         mConnectAll();
 }
 
 bool ZrWidgetSysnchronizerStateValue::mIsSyncing() const
 {
-    return mConnected;
+    return m_connected;
 }
 
 // Ends connected, also when it was paused before. An index past the members
 // (an empty synchroniser in a list) has nothing to give.
 void ZrWidgetSysnchronizerStateValue::mSyncFrom(int index)
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
-    if (index >= 0 && index < mMembers.size()) {
+    if (index >= 0 && index < m_members.size()) {
         const QVariant value = mHolder(index)->mGetValue();
-        for (int i = 0; i < mMembers.size(); ++i) {
+        for (int i = 0; i < m_members.size(); ++i) {
             if (i != index)
                 mHolder(i)->mSetValue(value);
         }
     }
-    if (!mConnected)
+    if (!m_connected)
         mConnectAll();
 }
 
@@ -74,15 +74,15 @@ void ZrWidgetSysnchronizerStateValue::mSyncFrom(int index)
 // copied: drop our connections, write, connect again.
 void ZrWidgetSysnchronizerStateValue::mDealValueChanged(QVariant varValue)
 {
-    if (mConnected)
+    if (m_connected)
         mDisconnectAll();
-    for (int i = 0; i < mMembers.size(); ++i)
+    for (int i = 0; i < m_members.size(); ++i)
         mHolder(i)->mSetValue(varValue);
-    if (!mConnected)
+    if (!m_connected)
         mConnectAll();
 }
 
 ZrStateValue* ZrWidgetSysnchronizerStateValue::mHolder(int index) const
 {
-    return static_cast<ZrStateValue*>(mMembers.at(index));
+    return static_cast<ZrStateValue*>(m_members.at(index));
 }

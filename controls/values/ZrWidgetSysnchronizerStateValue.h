@@ -31,5 +31,5 @@ public slots:
 private:
     ZrStateValue* mHolder(int index) const;
 
-    bool mConnected = false;
+    bool m_connected = false;
 };

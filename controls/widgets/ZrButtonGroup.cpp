@@ -22,39 +22,39 @@ ZrStateValue* ZrButtonGroup::mAddStateValue(QAbstractButton* button)
 void ZrButtonGroup::mAttachStateValue(ZrStateValue* stateValue)
 {
     connect(stateValue, qOverload<int>(&ZrStateValue::mValueChanged), this, &ZrButtonGroup::mSetChecked);
-    mStateValues.append(stateValue);
+    m_stateValues.append(stateValue);
 }
 
 ZrStateValue* ZrButtonGroup::mGetStateValue(int index) const
 {
-    return mStateValues.value(index);
+    return m_stateValues.value(index);
 }
 
 int ZrButtonGroup::mGetCurrentIndex() const
 {
-    return mStateValues.indexOf(mCurrentStateValue);
+    return m_stateValues.indexOf(m_currentStateValue);
 }
 
 void ZrButtonGroup::mChangeState(int index)
 {
-    if (index < 0 || index >= mStateValues.size())
+    if (index < 0 || index >= m_stateValues.size())
         return;
-    if (mCurrentStateValue) {
-        disconnect(mCurrentStateValue, qOverload<QAbstractButton*>(&ZrStateValue::mValueChanged), this,
+    if (m_currentStateValue) {
+        disconnect(m_currentStateValue, qOverload<QAbstractButton*>(&ZrStateValue::mValueChanged), this,
                    &ZrButtonGroup::mDealStateValueChecked);
     }
-    mCurrentStateValue = mStateValues.at(index);
-    mDealStateValueChecked(mCurrentStateValue->mGetButton());
-    connect(mCurrentStateValue, qOverload<QAbstractButton*>(&ZrStateValue::mValueChanged), this,
+    m_currentStateValue = m_stateValues.at(index);
+    mDealStateValueChecked(m_currentStateValue->mGetButton());
+    connect(m_currentStateValue, qOverload<QAbstractButton*>(&ZrStateValue::mValueChanged), this,
             &ZrButtonGroup::mDealStateValueChecked);
     emit mStateChanged(index);
 }
 
 void ZrButtonGroup::mDealChecked(QAbstractButton* button, bool checked)
 {
-    if (!checked || !mCurrentStateValue)
+    if (!checked || !m_currentStateValue)
         return;
-    mCurrentStateValue->mSetValue(button, true, id(button));
+    m_currentStateValue->mSetValue(button, true, id(button));
 }
 
 // The holder that reported the id takes the matching button; the id it then

@@ -30,6 +30,6 @@ public slots:
     void mDealStateValueChecked(QAbstractButton* button);
 
 private:
-    QList<ZrStateValue*> mStateValues;
-    ZrStateValue* mCurrentStateValue = nullptr;
+    QList<ZrStateValue*> m_stateValues;
+    ZrStateValue* m_currentStateValue = nullptr;
 };

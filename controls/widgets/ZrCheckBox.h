@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QList<ZrStateValue*> mStateValues;
-    ZrStateValue* mCurrentStateValue = nullptr;
-    QLabel* mLabel;
+    QList<ZrStateValue*> m_stateValues;
+    ZrStateValue* m_currentStateValue = nullptr;
+    QLabel* m_label;
 };

@@ -38,111 +38,111 @@ ZrLineEdit::ZrLineEdit(QWidget* parent)
 
 float ZrLineEdit::mGetValue() const
 {
-    return mValue;
+    return m_value;
 }
 
 void ZrLineEdit::mSetDecimals(int decimals)
 {
-    mDecimals = static_cast<qint8>(decimals);
+    m_decimals = static_cast<qint8>(decimals);
 }
 
 void ZrLineEdit::mSetStep(float step)
 {
-    mStep = step;
+    m_step = step;
 }
 
 void ZrLineEdit::mSetRange(float min, float max)
 {
-    mMinimum = mRounded(min);
-    mMaximum = mRounded(max);
-    mRangeOn = true;
+    m_minimum = mRounded(min);
+    m_maximum = mRounded(max);
+    m_rangeOn = true;
 }
 
 void ZrLineEdit::mSetRangeEnabled(bool enabled)
 {
-    mRangeOn = enabled;
+    m_rangeOn = enabled;
 }
 
 float ZrLineEdit::mGetMinimum() const
 {
-    return mMinimum;
+    return m_minimum;
 }
 
 float ZrLineEdit::mGetMaximum() const
 {
-    return mMaximum;
+    return m_maximum;
 }
 
 // When the edit shows the old special text (say, before a change of language),
 // it is redrawn: the shown text must stay the one that reads as the special value.
 void ZrLineEdit::mSetSpecialValueText(float value, const QString& text)
 {
-    const bool showingSpecial = mSpecialOn && mLastText == mSpecialText;
-    mSpecialValue = mRounded(value);
-    mSpecialText = text;
-    mSpecialOn = true;
+    const bool showingSpecial = m_specialOn && m_lastText == m_specialText;
+    m_specialValue = mRounded(value);
+    m_specialText = text;
+    m_specialOn = true;
     if (showingSpecial)
         mShowValue();
 }
 
 void ZrLineEdit::mSetSuffix(const QString& suffix)
 {
-    mSuffix = suffix;
+    m_suffix = suffix;
 }
 
 void ZrLineEdit::mSetSnapToStep(bool snap)
 {
-    mSnapToStep = snap;
+    m_snapToStep = snap;
 }
 
 bool ZrLineEdit::mIsSnapToStep() const
 {
-    return mSnapToStep;
+    return m_snapToStep;
 }
 
 void ZrLineEdit::mSetStepFunction(ZrFloatFunction stepFunction)
 {
-    mStepFunction = stepFunction;
+    m_stepFunction = stepFunction;
 }
 
 void ZrLineEdit::mSetDecimalsFunction(ZrDecimalsFunction decimalsFunction)
 {
-    mDecimalsFunction = decimalsFunction;
+    m_decimalsFunction = decimalsFunction;
 }
 
 void ZrLineEdit::mSetStepCallbacks(ZrFloatFunction input, ZrFloatFunction stepUp, ZrFloatFunction stepDown)
 {
-    mInputCallback = input;
-    mStepUpCallback = stepUp;
-    mStepDownCallback = stepDown;
+    m_inputCallback = input;
+    m_stepUpCallback = stepUp;
+    m_stepDownCallback = stepDown;
 }
 
 void ZrLineEdit::mStepUp()
 {
-    mSetValue(mStepUpCallback ? mStepUpCallback(mValue) : mValue + mStep);
+    mSetValue(m_stepUpCallback ? m_stepUpCallback(m_value) : m_value + m_step);
 }
 
 void ZrLineEdit::mStepDown()
 {
-    mSetValue(mStepDownCallback ? mStepDownCallback(mValue) : mValue - mStep);
+    mSetValue(m_stepDownCallback ? m_stepDownCallback(m_value) : m_value - m_step);
 }
 
 ZrStateValue* ZrLineEdit::mAddStateValue(float value)
 {
     auto* stateValue = new ZrStateValue;
     stateValue->mSetValue(value);
-    mStateValues.append(stateValue);
+    m_stateValues.append(stateValue);
     return stateValue;
 }
 
 void ZrLineEdit::mAppendStateValue(ZrStateValue* stateValue)
 {
-    mStateValues.append(stateValue);
+    m_stateValues.append(stateValue);
 }
 
 ZrStateValue* ZrLineEdit::mGetStateValue(int index) const
 {
-    return mStateValues.value(index);
+    return m_stateValues.value(index);
 }
 
 void ZrLineEdit::mSetStateValue(int index, float value)
@@ -155,41 +155,41 @@ void ZrLineEdit::mSetStateValue(int index, float value)
 // holder too: the edit writes its rounded value back.
 void ZrLineEdit::mChangeState(int index)
 {
-    if (index < 0 || index >= mStateValues.size())
+    if (index < 0 || index >= m_stateValues.size())
         return;
-    if (mCurrentStateValue) {
-        disconnect(mCurrentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this,
+    if (m_currentStateValue) {
+        disconnect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this,
                    &ZrLineEdit::mSetValue);
     }
-    mCurrentStateValue = mStateValues.at(index);
-    mCurrentStateValue->mGetEditCallbacks(&mStepUpCallback, &mStepDownCallback, &mInputCallback);
-    if (mCurrentStateValue->mGetDecimals() >= 0)
-        mDecimals = static_cast<qint8>(mCurrentStateValue->mGetDecimals());
-    mSetValue(mCurrentStateValue->mToFloat());
-    connect(mCurrentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mSetValue);
+    m_currentStateValue = m_stateValues.at(index);
+    m_currentStateValue->mGetEditCallbacks(&m_stepUpCallback, &m_stepDownCallback, &m_inputCallback);
+    if (m_currentStateValue->mGetDecimals() >= 0)
+        m_decimals = static_cast<qint8>(m_currentStateValue->mGetDecimals());
+    mSetValue(m_currentStateValue->mToFloat());
+    connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mSetValue);
 }
 
 void ZrLineEdit::mSetValue(float fValue)
 {
     float value = fValue;
-    if (mSnapToStep)
+    if (m_snapToStep)
         value = mSnapped(value);
-    if (mRangeOn)
+    if (m_rangeOn)
         value = mClamped(value);
     value = mRounded(value);
-    if (zrSameFloat(value, mValue))
+    if (zrSameFloat(value, m_value))
         return;
 
-    mValue = value;
-    if (mDecimalsFunction)
-        mDecimals = static_cast<qint8>(mDecimalsFunction(mValue));
-    setText(mTextFor(mValue));
-    if (mCurrentStateValue)
-        mCurrentStateValue->mSetValue(mValue);
-    mLastText = text();
-    if (mStepFunction)
-        mStep = mStepFunction(mValue);
-    emit mValueChanged(mValue);
+    m_value = value;
+    if (m_decimalsFunction)
+        m_decimals = static_cast<qint8>(m_decimalsFunction(m_value));
+    setText(mTextFor(m_value));
+    if (m_currentStateValue)
+        m_currentStateValue->mSetValue(m_value);
+    m_lastText = text();
+    if (m_stepFunction)
+        m_step = m_stepFunction(m_value);
+    emit mValueChanged(m_value);
 }
 
 // The input hook maps what the user typed, once: the re-read of the restored
@@ -197,8 +197,8 @@ void ZrLineEdit::mSetValue(float fValue)
 void ZrLineEdit::mDealInput()
 {
     float value = mParsed(text());
-    if (mInputCallback && isModified())
-        value = mInputCallback(value);
+    if (m_inputCallback && isModified())
+        value = m_inputCallback(value);
     mSetValue(value);
     clearFocus();
 }
@@ -234,35 +234,35 @@ void ZrLineEdit::focusInEvent(QFocusEvent* event)
 // Text typed but not confirmed with Enter is dropped when the focus leaves.
 void ZrLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    setText(mLastText);
+    setText(m_lastText);
     QLineEdit::focusOutEvent(event);
 }
 
 // Through fixed-point text and back, as the edit will show it.
 float ZrLineEdit::mRounded(float value) const
 {
-    return QString::number(value, 'f', mDecimals).toFloat();
+    return QString::number(value, 'f', m_decimals).toFloat();
 }
 
 // The grid counts from 0, not from the minimum; the bounds hold even with the range off.
 float ZrLineEdit::mSnapped(float value) const
 {
-    if (value <= mMinimum)
-        return mMinimum;
-    if (value >= mMaximum)
-        return mMaximum;
-    const int n = QString::number(value / mStep, 'f', 0).toInt();
-    const float lower = n * mStep;
-    const float upper = (n + 1) * mStep;
+    if (value <= m_minimum)
+        return m_minimum;
+    if (value >= m_maximum)
+        return m_maximum;
+    const int n = QString::number(value / m_step, 'f', 0).toInt();
+    const float lower = n * m_step;
+    const float upper = (n + 1) * m_step;
     return std::fabs(value - lower) <= std::fabs(upper - value) ? lower : upper;
 }
 
 float ZrLineEdit::mClamped(float value) const
 {
-    if (value < mMinimum)
-        return mMinimum;
-    if (value > mMaximum)
-        return mMaximum;
+    if (value < m_minimum)
+        return m_minimum;
+    if (value > m_maximum)
+        return m_maximum;
     return value;
 }
 
@@ -270,24 +270,24 @@ float ZrLineEdit::mClamped(float value) const
 // without the suffix's length of trailing characters.
 float ZrLineEdit::mParsed(const QString& text) const
 {
-    if (text == mSpecialText)
-        return mSpecialValue;
+    if (text == m_specialText)
+        return m_specialValue;
     if (isPlainNumber(text))
         return readNumber(text);
     QString number = text;
-    number.chop(mSuffix.size());
+    number.chop(m_suffix.size());
     return readNumber(number);
 }
 
 QString ZrLineEdit::mTextFor(float value) const
 {
-    if (mSpecialOn && value == mSpecialValue)
-        return mSpecialText;
-    return QString::number(value, 'f', mDecimals) + mSuffix;
+    if (m_specialOn && value == m_specialValue)
+        return m_specialText;
+    return QString::number(value, 'f', m_decimals) + m_suffix;
 }
 
 void ZrLineEdit::mShowValue()
 {
-    setText(mTextFor(mValue));
-    mLastText = text();
+    setText(mTextFor(m_value));
+    m_lastText = text();
 }

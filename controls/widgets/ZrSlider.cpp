@@ -30,29 +30,29 @@ ZrSlider::ZrSlider(Qt::Orientation orientation, QWidget* parent)
 // a hair above a tenth, so -60 .. 0 gives 600 positions past 0, not 601.
 void ZrSlider::mSetRange(float min, float max, float step)
 {
-    mMinimum = toOneDecimal(min);
-    mMaximum = toOneDecimal(max);
-    mStep = toOneDecimal(step);
-    const long double span = static_cast<long double>(mMaximum) * 100 - static_cast<long double>(mMinimum) * 100;
-    const long double count = span / (static_cast<long double>(mStep) * 100) + 1;
+    m_minimum = toOneDecimal(min);
+    m_maximum = toOneDecimal(max);
+    m_step = toOneDecimal(step);
+    const long double span = static_cast<long double>(m_maximum) * 100 - static_cast<long double>(m_minimum) * 100;
+    const long double count = span / (static_cast<long double>(m_step) * 100) + 1;
     setRange(0, static_cast<int>(count));
 }
 
 void ZrSlider::mSetPositionLimits(int lower, int upper)
 {
-    mLowerLimit = lower;
-    mUpperLimit = upper;
-    mLimitsOn = true;
+    m_lowerLimit = lower;
+    m_upperLimit = upper;
+    m_limitsOn = true;
 }
 
 int ZrSlider::mGetLowerLimit() const
 {
-    return mLowerLimit;
+    return m_lowerLimit;
 }
 
 int ZrSlider::mGetUpperLimit() const
 {
-    return mUpperLimit;
+    return m_upperLimit;
 }
 
 ZrStateValue* ZrSlider::mAddStateValue(float value)
@@ -71,29 +71,29 @@ ZrStateValue* ZrSlider::mAddStateValue(int value)
 
 void ZrSlider::mAppendStateValue(ZrStateValue* stateValue)
 {
-    mStateValues.append(stateValue);
+    m_stateValues.append(stateValue);
 }
 
 void ZrSlider::mSetStateValue(int index, float value)
 {
-    if (ZrStateValue* stateValue = mStateValues.value(index))
+    if (ZrStateValue* stateValue = m_stateValues.value(index))
         stateValue->mSetValue(value);
 }
 
 void ZrSlider::mValueChange(int nValue)
 {
-    if (mCurrentStateValue)
-        mCurrentStateValue->mSetValue(nValue);
-    emit mValueChanged((nValue - minimum()) * mStep + mMinimum);
+    if (m_currentStateValue)
+        m_currentStateValue->mSetValue(nValue);
+    emit mValueChanged((nValue - minimum()) * m_step + m_minimum);
 }
 
 // The slider follows the holder only when shown anew: no connection is kept.
 void ZrSlider::mChangeState(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= mStateValues.size())
+    if (nIndex < 0 || nIndex >= m_stateValues.size())
         return;
-    mCurrentStateValue = mStateValues.at(nIndex);
-    setValue(mCurrentStateValue->mToInt());
+    m_currentStateValue = m_stateValues.at(nIndex);
+    setValue(m_currentStateValue->mToInt());
 }
 
 // A value that is no number has no position; the slider stays where it is.
@@ -102,24 +102,24 @@ void ZrSlider::mSetValue(float fValue)
     const float value = toOneDecimal(fValue);
     if (!std::isfinite(value))
         return;
-    const double position = std::round((double(value) - mMinimum) / mStep) + minimum();
+    const double position = std::round((double(value) - m_minimum) / m_step) + minimum();
     setValue(static_cast<int>(qBound<double>(minimum(), position, maximum())));
 }
 
 void ZrSlider::mDealNewPos(int nAction)
 {
     Q_UNUSED(nAction);
-    if (!mLimitsOn)
+    if (!m_limitsOn)
         return;
     const int position = sliderPosition();
-    setSliderPosition(position < mLowerLimit ? mLowerLimit : qMin(position, mUpperLimit));
+    setSliderPosition(position < m_lowerLimit ? m_lowerLimit : qMin(position, m_upperLimit));
 }
 
 // Wheel steps bypass the position limits. Qt hands the event in ignored;
 // accepting it keeps the parent (a scroll area) from scrolling as well.
 void ZrSlider::wheelEvent(QWheelEvent* event)
 {
-    setValue(zrWheelDelta(event) > 0 ? value() + mWheelStep : value() - mWheelStep);
+    setValue(zrWheelDelta(event) > 0 ? value() + m_wheelStep : value() - m_wheelStep);
     event->accept();
 }
 
@@ -137,6 +137,6 @@ void ZrSlider::mConnectOwnSignals()
 
 ZrStateValue* ZrSlider::mAdded(ZrStateValue* stateValue)
 {
-    mStateValues.append(stateValue);
+    m_stateValues.append(stateValue);
     return stateValue;
 }

@@ -41,13 +41,13 @@ private:
     void mConnectOwnSignals();
     ZrStateValue* mAdded(ZrStateValue* stateValue);
 
-    QList<ZrStateValue*> mStateValues;
-    ZrStateValue* mCurrentStateValue = nullptr;
-    float mStep = 0.1f;
-    float mMinimum = 0.0f;
-    float mMaximum = 0.0f;
-    const int mWheelStep = 1;
-    int mLowerLimit = 0;
-    int mUpperLimit = 0;
-    bool mLimitsOn = false;
+    QList<ZrStateValue*> m_stateValues;
+    ZrStateValue* m_currentStateValue = nullptr;
+    float m_step = 0.1f;
+    float m_minimum = 0.0f;
+    float m_maximum = 0.0f;
+    const int m_wheelStep = 1;
+    int m_lowerLimit = 0;
+    int m_upperLimit = 0;
+    bool m_limitsOn = false;
 };

@@ -69,7 +69,7 @@ void ZrWidget::paintEvent(QPaintEvent* event)
 void ZrWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!mScaling || mIsEmpty())
+    if (!m_scaling || mIsEmpty())
         return;
     for (QWidget* child : childWidgets(this)) {
         if (const RadioUSerData* record = RadioUSerData::mFind(child)) {

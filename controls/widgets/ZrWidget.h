@@ -13,7 +13,7 @@ class ZrWidget : public QWidget
 public:
     explicit ZrWidget(QWidget* parent = nullptr);
 
-    bool mIsScalingOn() const { return mScaling; }
+    bool mIsScalingOn() const { return m_scaling; }
 
     // Re-record every child (and every nested ZrWidget's children) from where
     // they stand now, so code-made moves survive the next resize.
@@ -30,5 +30,5 @@ private:
     bool mIsEmpty() const;
     void mRecordChild(QWidget* child, RadioUSerData* record) const;
 
-    bool mScaling = true;
+    bool m_scaling = true;
 };

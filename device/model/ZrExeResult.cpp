@@ -1,21 +1,21 @@
 #include "device/model/ZrExeResult.h"
 
 ZrExeResult::ZrExeResult(ZrDeviceAttribute* attribute, int code, int value)
-    : mAttribute(attribute), mCode(code), mValue(value)
+    : m_attribute(attribute), m_code(code), m_value(value)
 {
 }
 
 ZrDeviceAttribute* ZrExeResult::mGetAttribute() const
 {
-    return mAttribute;
+    return m_attribute;
 }
 
 int ZrExeResult::mGetCode() const
 {
-    return mCode;
+    return m_code;
 }
 
 int ZrExeResult::mGetValue() const
 {
-    return mValue;
+    return m_value;
 }

@@ -20,7 +20,7 @@ public:
     int mGetValue() const;
 
 private:
-    ZrDeviceAttribute* mAttribute;
-    int mCode;
-    int mValue;
+    ZrDeviceAttribute* m_attribute;
+    int m_code;
+    int m_value;
 };

@@ -12,15 +12,15 @@ ZrVirtualDevice::ZrVirtualDevice() = default;
 
 ZrVirtualDevice::~ZrVirtualDevice()
 {
-    delete mRule;
-    qDeleteAll(mAttributes);
+    delete m_rule;
+    qDeleteAll(m_attributes);
 }
 
 ZrDeviceAttribute* ZrVirtualDevice::mGetAttribute(quint16 id) const
 {
-    if (id < mAttributes.size() && mAttributes.at(id)->mGetID() == id)
-        return mAttributes.at(id);
-    for (ZrDeviceAttribute* attribute : mAttributes) {
+    if (id < m_attributes.size() && m_attributes.at(id)->mGetID() == id)
+        return m_attributes.at(id);
+    for (ZrDeviceAttribute* attribute : m_attributes) {
         if (attribute->mGetID() == id)
             return attribute;
     }
@@ -35,7 +35,7 @@ QVariant ZrVirtualDevice::mGetAttributeValue(quint16 id) const
 
 void ZrVirtualDevice::mSetAttributeValue(quint16 id, const QVariant& value)
 {
-    for (ZrDeviceAttribute* attribute : mAttributes) {
+    for (ZrDeviceAttribute* attribute : m_attributes) {
         if (attribute->mGetID() == id)
             attribute->mSetValue(value);
     }
@@ -43,53 +43,53 @@ void ZrVirtualDevice::mSetAttributeValue(quint16 id, const QVariant& value)
 
 int ZrVirtualDevice::mGetConnectState() const
 {
-    return mConnectState;
+    return m_connectState;
 }
 
 void ZrVirtualDevice::mSetConnectState(int state)
 {
-    mConnectState = state;
+    m_connectState = state;
 }
 
 CommunicationRule* ZrVirtualDevice::mGetCommunicationRule() const
 {
-    return mRule;
+    return m_rule;
 }
 
 void ZrVirtualDevice::mSetCommunicationRule(CommunicationRule* rule)
 {
-    mRule = rule;
-    connect(mRule, &CommunicationRule::mDistributtionReplayResult, this, &ZrVirtualDevice::mSlotDealResult);
+    m_rule = rule;
+    connect(m_rule, &CommunicationRule::mDistributtionReplayResult, this, &ZrVirtualDevice::mSlotDealResult);
 }
 
 void ZrVirtualDevice::mSetSendSuppressed(bool suppressed)
 {
-    mSendSuppressed = suppressed;
+    m_sendSuppressed = suppressed;
 }
 
 bool ZrVirtualDevice::mIsSendSuppressed() const
 {
-    return mSendSuppressed;
+    return m_sendSuppressed;
 }
 
 bool ZrVirtualDevice::mIsModified() const
 {
-    return mModified;
+    return m_modified;
 }
 
 void ZrVirtualDevice::mClearModified()
 {
-    mModified = false;
+    m_modified = false;
 }
 
 void ZrVirtualDevice::mSetModified()
 {
-    mModified = true;
+    m_modified = true;
 }
 
 void ZrVirtualDevice::mAddAttribute(ZrDeviceAttribute* attribute)
 {
-    mAttributes.append(attribute);
+    m_attributes.append(attribute);
     connect(attribute, QOverload<ZrDeviceAttribute*>::of(&ZrDeviceAttribute::mValueChanged), this,
             &ZrVirtualDevice::mSendCMD);
     connect(attribute, &ZrDeviceAttribute::mUpdateRequest, this, &ZrVirtualDevice::mSendGetCMD);
@@ -97,7 +97,7 @@ void ZrVirtualDevice::mAddAttribute(ZrDeviceAttribute* attribute)
 
 const QList<ZrDeviceAttribute*>& ZrVirtualDevice::mGetAttributes() const
 {
-    return mAttributes;
+    return m_attributes;
 }
 
 void ZrVirtualDevice::mSlotDealResult(ReplayResult* pReplayResult)
@@ -111,20 +111,20 @@ void ZrVirtualDevice::mSlotDealResult(ReplayResult* pReplayResult)
 void ZrVirtualDevice::mSendCMD(ZrDeviceAttribute* pda)
 {
     mNoteAttributeSent(pda);
-    if (mSendSuppressed)
+    if (m_sendSuppressed)
         return;
-    if (mConnectState != ConnectState_Connected && !mCanSendOffline(pda))
+    if (m_connectState != ConnectState_Connected && !mCanSendOffline(pda))
         return;
     if (pda->mIsSendBlocked())
         return;
-    mRule->mPostRequest(mCreateRequest(pda, RequestType_Write));
+    m_rule->mPostRequest(mCreateRequest(pda, RequestType_Write));
 }
 
 void ZrVirtualDevice::mSendGetCMD(ZrDeviceAttribute* pda)
 {
-    if (mConnectState != ConnectState_Connected)
+    if (m_connectState != ConnectState_Connected)
         return;
-    mRule->mPostRequest(mCreateRequest(pda, RequestType_Read));
+    m_rule->mPostRequest(mCreateRequest(pda, RequestType_Read));
 }
 
 void ZrVirtualDevice::mSlotConnect()
@@ -162,7 +162,7 @@ bool ZrVirtualDevice::mLoadFile(const QString& path)
     const QByteArray image = file.read(mGetPresetImageSize() + 1);
     if (file.error() != QFileDevice::NoError || image.size() != mGetPresetImageSize())
         return false;
-    if (mConnectState == ConnectState_Connected)
+    if (m_connectState == ConnectState_Connected)
         mUploadPresetImage(image.constData(), image.size());
     else
         mLoadPresetImage(image.constData(), image.size());

@@ -78,9 +78,9 @@ protected:
     void mSetModified();
 
 private:
-    QList<ZrDeviceAttribute*> mAttributes;
-    CommunicationRule* mRule = nullptr;
-    int mConnectState = ConnectState_Disconnected;
-    bool mSendSuppressed = false;
-    bool mModified = false;
+    QList<ZrDeviceAttribute*> m_attributes;
+    CommunicationRule* m_rule = nullptr;
+    int m_connectState = ConnectState_Disconnected;
+    bool m_sendSuppressed = false;
+    bool m_modified = false;
 };

@@ -68,13 +68,13 @@ QString modelText(const QByteArray& payload)
 const char ZrVirtualDeviceZK905::ModelPartNumber[] = "B274-C-KM615";
 
 ZrVirtualDeviceZK905::ZrVirtualDeviceZK905()
-    : mSceneImage(SceneFile::Size, '\0')
+    : m_sceneImage(SceneFile::Size, '\0')
 {
     mCreateAttributes();
-    mLookup = attributeLookupOf(mGetAttributes());
-    mHID = new QHID;
-    mRuleZK905 = new CommunicationRuleZK905(mHID);
-    mSetCommunicationRule(mRuleZK905);
+    m_lookup = attributeLookupOf(mGetAttributes());
+    m_hid = new QHID;
+    m_ruleZK905 = new CommunicationRuleZK905(m_hid);
+    mSetCommunicationRule(m_ruleZK905);
 }
 
 // The table sets classes, force flags and ID 21's start value before
@@ -95,22 +95,22 @@ void ZrVirtualDeviceZK905::mCreateAttributes()
 
 QHID* ZrVirtualDeviceZK905::mGetHID() const
 {
-    return mHID;
+    return m_hid;
 }
 
 CommunicationRuleZK905* ZrVirtualDeviceZK905::mGetRuleZK905() const
 {
-    return mRuleZK905;
+    return m_ruleZK905;
 }
 
 void ZrVirtualDeviceZK905::mSelectDevice(const HidInterfaceInfo& info)
 {
-    mHID->mSetDeviceInterface(info);
+    m_hid->mSetDeviceInterface(info);
 }
 
 void ZrVirtualDeviceZK905::mSetStatusInterval(int ms)
 {
-    mStatusIntervalMs = ms;
+    m_statusIntervalMs = ms;
 }
 
 ZrRequest* ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
@@ -142,7 +142,7 @@ void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
 // rather than leaving the window connecting.
 void ZrVirtualDeviceZK905::mConnectDevice()
 {
-    if (!mHID->open(QIODevice::ReadWrite)) {
+    if (!m_hid->open(QIODevice::ReadWrite)) {
         mSetConnectState(ConnectState_Disconnected);
         mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         return;
@@ -159,15 +159,15 @@ void ZrVirtualDeviceZK905::mDisconnectDevice()
 
 void ZrVirtualDeviceZK905::tmpConnect(bool)
 {
-    mLinkPending = true;
+    m_linkPending = true;
     mDisconnectDevice();
 }
 
 void ZrVirtualDeviceZK905::mEmitLinkEnd()
 {
-    if (!mLinkPending)
+    if (!m_linkPending)
         return;
-    mLinkPending = false;
+    m_linkPending = false;
     emit LinkEnd();
 }
 
@@ -208,20 +208,20 @@ void ZrVirtualDeviceZK905::mReadAll(bool withSystem)
 void ZrVirtualDeviceZK905::mStartStatusPoll()
 {
     mStopStatusPoll();
-    mStatusTimer = startTimer(mStatusIntervalMs, Qt::CoarseTimer);
+    m_statusTimer = startTimer(m_statusIntervalMs, Qt::CoarseTimer);
 }
 
 void ZrVirtualDeviceZK905::mStopStatusPoll()
 {
-    if (mStatusTimer)
-        killTimer(mStatusTimer);
-    mStatusTimer = 0;
+    if (m_statusTimer)
+        killTimer(m_statusTimer);
+    m_statusTimer = 0;
 }
 
 void ZrVirtualDeviceZK905::timerEvent(QTimerEvent* event)
 {
     ZrVirtualDevice::timerEvent(event);
-    if (event->timerId() != mStatusTimer || mStatusTimer == 0)
+    if (event->timerId() != m_statusTimer || m_statusTimer == 0)
         return;
     // The status read carries no payload.
     ZrRequest* request = mCreateRequest(mGetAttribute(AttributeID_ZK905_SystemEQPass), RequestType_Read);
@@ -259,7 +259,7 @@ void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
 void ZrVirtualDeviceZK905::mLinkLost()
 {
     mStopStatusPoll();
-    mHID->close();
+    m_hid->close();
     if (mGetConnectState() == ConnectState_Disconnected)
         return;
     mSetConnectState(ConnectState_Disconnected);
@@ -349,9 +349,9 @@ void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
 {
     mSuppressed([&] {
         if (n == 0)
-            SystemBlock::mDecode(payload, mLookup, [this](bool linked) { emit mOnLRLink(linked); });
+            SystemBlock::mDecode(payload, m_lookup, [this](bool linked) { emit mOnLRLink(linked); });
         else
-            ChannelBlock::mDecode(payload, n, mLookup);
+            ChannelBlock::mDecode(payload, n, m_lookup);
     });
 }
 
@@ -363,7 +363,7 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
         mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
         mStartStatusPoll();
     } else if (command == LinkCommand_Disconnect) {
-        mHID->close();
+        m_hid->close();
         mSetConnectState(ConnectState_Disconnected);
         mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
         mStopStatusPoll();
@@ -376,8 +376,8 @@ void ZrVirtualDeviceZK905::mDealStatus(const QByteArray& status)
 {
     const int playSource = qint8(status.at(1));
     mSuppressed([&] {
-        if (playSource != mLastPlaySourceType) {
-            mLastPlaySourceType = playSource;
+        if (playSource != m_lastPlaySourceType) {
+            m_lastPlaySourceType = playSource;
             emit mPlaySourceTypeChanged(playSource);
         }
         mSetAttributeValue(AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
@@ -468,8 +468,8 @@ void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)
 
 QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
 {
-    mSceneImage = SceneFile::mEncode(mLookup);
-    return mSceneImage;
+    m_sceneImage = SceneFile::mEncode(m_lookup);
+    return m_sceneImage;
 }
 
 int ZrVirtualDeviceZK905::mGetPresetImageSize() const
@@ -480,7 +480,7 @@ int ZrVirtualDeviceZK905::mGetPresetImageSize() const
 void ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
 {
     if (data)
-        SceneFile::mDecode(QByteArray(data, size), mLookup);
+        SceneFile::mDecode(QByteArray(data, size), m_lookup);
 }
 
 void ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)

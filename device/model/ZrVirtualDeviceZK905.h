@@ -83,12 +83,12 @@ private:
     template <typename F>
     void mSuppressed(F apply);
 
-    QByteArray mSceneImage;
-    QHID* mHID = nullptr;
-    CommunicationRuleZK905* mRuleZK905 = nullptr;
-    AttributeLookup mLookup;
-    int mStatusTimer = 0;
-    int mStatusIntervalMs = DefaultStatusIntervalMs;
-    int mLastPlaySourceType = 0;
-    bool mLinkPending = false;
+    QByteArray m_sceneImage;
+    QHID* m_hid = nullptr;
+    CommunicationRuleZK905* m_ruleZK905 = nullptr;
+    AttributeLookup m_lookup;
+    int m_statusTimer = 0;
+    int m_statusIntervalMs = DefaultStatusIntervalMs;
+    int m_lastPlaySourceType = 0;
+    bool m_linkPending = false;
 };

@@ -23,101 +23,101 @@ bool sameVariant(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-ZrDeviceAttribute::ZrDeviceAttribute(quint16 id) : mID(id)
+ZrDeviceAttribute::ZrDeviceAttribute(quint16 id) : m_id(id)
 {
     zrRegisterMetaTypes();
 }
 
 quint16 ZrDeviceAttribute::mGetID() const
 {
-    return mID;
+    return m_id;
 }
 
 QVariant ZrDeviceAttribute::mGetValue() const
 {
-    return mValue;
+    return m_value;
 }
 
 QVariant ZrDeviceAttribute::mGetPreviousValue() const
 {
-    return mPreviousValue;
+    return m_previousValue;
 }
 
 void ZrDeviceAttribute::mSetForceNotify(bool force)
 {
-    mForceNotify = force;
+    m_forceNotify = force;
 }
 
 bool ZrDeviceAttribute::mIsForceNotify() const
 {
-    return mForceNotify;
+    return m_forceNotify;
 }
 
 void ZrDeviceAttribute::mSetSendBlocked(bool blocked)
 {
-    mSendBlocked = blocked;
+    m_sendBlocked = blocked;
 }
 
 bool ZrDeviceAttribute::mIsSendBlocked() const
 {
-    return mSendBlocked;
+    return m_sendBlocked;
 }
 
 void ZrDeviceAttribute::mHoldSend(bool hold)
 {
-    mHoldCount += hold ? 1 : -1;
-    mSendBlocked = mHoldCount > 0;
-    if (!mSendBlocked)
-        mHoldCount = 0;
+    m_holdCount += hold ? 1 : -1;
+    m_sendBlocked = m_holdCount > 0;
+    if (!m_sendBlocked)
+        m_holdCount = 0;
 }
 
 bool ZrDeviceAttribute::mIsChange(const QVariant& value) const
 {
-    if (mValue.canConvert<EQPointValue>())
-        return mValue.value<EQPointValue>() != value.value<EQPointValue>();
-    if (mValue.canConvert<EQPointValueSlope>())
-        return mValue.value<EQPointValueSlope>() != value.value<EQPointValueSlope>();
-    if (mValue.canConvert<FreeLinkBit8Channel>())
-        return mValue.value<FreeLinkBit8Channel>() != value.value<FreeLinkBit8Channel>();
-    if (!mValue.isValid())
+    if (m_value.canConvert<EQPointValue>())
+        return m_value.value<EQPointValue>() != value.value<EQPointValue>();
+    if (m_value.canConvert<EQPointValueSlope>())
+        return m_value.value<EQPointValueSlope>() != value.value<EQPointValueSlope>();
+    if (m_value.canConvert<FreeLinkBit8Channel>())
+        return m_value.value<FreeLinkBit8Channel>() != value.value<FreeLinkBit8Channel>();
+    if (!m_value.isValid())
         return true;
-    return !sameVariant(mValue, value);
+    return !sameVariant(m_value, value);
 }
 
 void ZrDeviceAttribute::mSetValue(QVariant varValue)
 {
-    if (!mIsChange(varValue) && !mForceNotify)
+    if (!mIsChange(varValue) && !m_forceNotify)
         return;
-    mPreviousValue = mValue;
-    mValue = varValue;
+    m_previousValue = m_value;
+    m_value = varValue;
     mEmitTypedSignal();
     emit mValueChanged(this);
 }
 
 void ZrDeviceAttribute::mEmitTypedSignal()
 {
-    switch (mValue.userType()) {
+    switch (m_value.userType()) {
     case QMetaType::Bool:
-        emit mValueChanged(mValue.toBool());
+        emit mValueChanged(m_value.toBool());
         return;
     case QMetaType::Int:
-        emit mValueChanged(mValue.toInt());
+        emit mValueChanged(m_value.toInt());
         return;
     case QMetaType::QString:
-        emit mValueChanged(mValue.toString());
+        emit mValueChanged(m_value.toString());
         return;
     case QMetaType::Float:
-        emit mValueChanged(mValue.toFloat());
+        emit mValueChanged(m_value.toFloat());
         return;
     default:
         break;
     }
-    if (mValue.canConvert<EQPointValue>())
-        emit mValueChanged(mValue.value<EQPointValue>());
-    else if (mValue.canConvert<EQPointValueSlope>())
-        emit mValueChanged(mValue.value<EQPointValueSlope>());
-    else if (mValue.canConvert<FreeLinkBit8Channel>())
-        emit mValueChanged(mValue.value<FreeLinkBit8Channel>());
+    if (m_value.canConvert<EQPointValue>())
+        emit mValueChanged(m_value.value<EQPointValue>());
+    else if (m_value.canConvert<EQPointValueSlope>())
+        emit mValueChanged(m_value.value<EQPointValueSlope>());
+    else if (m_value.canConvert<FreeLinkBit8Channel>())
+        emit mValueChanged(m_value.value<FreeLinkBit8Channel>());
 }
 
 void ZrDeviceAttribute::mSetValue(float fValue)

@@ -57,10 +57,10 @@ private:
     bool mIsChange(const QVariant& value) const;
     void mEmitTypedSignal();
 
-    quint16 mID;
-    QVariant mValue;
-    QVariant mPreviousValue;
-    bool mForceNotify = false;
-    bool mSendBlocked = false;
-    int mHoldCount = 0;
+    quint16 m_id;
+    QVariant m_value;
+    QVariant m_previousValue;
+    bool m_forceNotify = false;
+    bool m_sendBlocked = false;
+    int m_holdCount = 0;
 };

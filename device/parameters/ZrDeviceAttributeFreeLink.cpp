@@ -6,19 +6,19 @@ ZrDeviceAttributeFreeLink::ZrDeviceAttributeFreeLink(quint16 id) : ZrDeviceAttri
 
 FreeLinkBit8Channel ZrDeviceAttributeFreeLink::mGetRelations() const
 {
-    return mRelations;
+    return m_relations;
 }
 
 void ZrDeviceAttributeFreeLink::mSetRelation(int nSRC, FreeLinkBit flb)
 {
-    if (nSRC < 0 || nSRC >= 8 || mRelations.masks[nSRC] == flb)
+    if (nSRC < 0 || nSRC >= 8 || m_relations.masks[nSRC] == flb)
         return;
-    mRelations.masks[nSRC] = flb;
+    m_relations.masks[nSRC] = flb;
     mSetValue(&flb, 1);
 }
 
 void ZrDeviceAttributeFreeLink::mSetRelations(FreeLinkBit8Channel flb8c)
 {
-    mRelations = flb8c;
+    m_relations = flb8c;
     emit mRetionChanged(flb8c);
 }

@@ -21,5 +21,5 @@ public slots:
     void mSetRelations(FreeLinkBit8Channel flb8c);
 
 private:
-    FreeLinkBit8Channel mRelations;
+    FreeLinkBit8Channel m_relations;
 };

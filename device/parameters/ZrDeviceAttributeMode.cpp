@@ -6,7 +6,7 @@ ZrDeviceAttributeMode::ZrDeviceAttributeMode(quint16 id) : ZrDeviceAttribute(id)
 
 int ZrDeviceAttributeMode::mGetCurrentMode() const
 {
-    return mCurrentMode;
+    return m_currentMode;
 }
 
 void ZrDeviceAttributeMode::mLoadMode(int nMode)
@@ -23,8 +23,8 @@ void ZrDeviceAttributeMode::mSaveMode(int nMode)
 
 void ZrDeviceAttributeMode::mSetCurrentMode(int nMode)
 {
-    if (nMode == mCurrentMode)
+    if (nMode == m_currentMode)
         return;
-    mCurrentMode = nMode;
+    m_currentMode = nMode;
     emit mModeChanged(nMode);
 }

@@ -27,5 +27,5 @@ public slots:
     void mSetCurrentMode(int nMode);
 
 private:
-    int mCurrentMode = NoCurrentMode;
+    int m_currentMode = NoCurrentMode;
 };

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 CommunicationRule::CommunicationRule(QIODevice* device)
-    : mClock([] { return QTime::currentTime(); })
+    : m_clock([] { return QTime::currentTime(); })
 {
     mSetDevice(device);
 }
@@ -18,41 +18,41 @@ CommunicationRule::CommunicationRule(QIODevice* device)
 CommunicationRule::~CommunicationRule()
 {
     mClearQueue();
-    delete mCurrent;
-    if (mDevice) {
-        mDevice->close();
-        delete mDevice;
+    delete m_current;
+    if (m_device) {
+        m_device->close();
+        delete m_device;
     }
 }
 
 void CommunicationRule::mSetDevice(QIODevice* device)
 {
-    if (mDevice)
-        disconnect(mDevice, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData);
-    mDevice = device;
+    if (m_device)
+        disconnect(m_device, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData);
+    m_device = device;
     // Queued: a reply is handled from the event loop, never inside the write that started it.
-    if (mDevice)
-        connect(mDevice, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
+    if (m_device)
+        connect(m_device, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
 }
 
 void CommunicationRule::mSetDefaultTimeout(int ms)
 {
-    mDefaultTimeout = ms;
+    m_defaultTimeout = ms;
 }
 
 void CommunicationRule::mSetClock(std::function<QTime()> clock)
 {
-    mClock = std::move(clock);
+    m_clock = std::move(clock);
 }
 
 ZrRequest* CommunicationRule::mGetCurrentRequest() const
 {
-    return mCurrent;
+    return m_current;
 }
 
 QByteArray& CommunicationRule::mGetReplyBuffer()
 {
-    return mBuffer;
+    return m_buffer;
 }
 
 void CommunicationRule::mPostRequest(ZrRequest* request)
@@ -62,12 +62,12 @@ void CommunicationRule::mPostRequest(ZrRequest* request)
         mSplit(request, payload);
         return;
     }
-    if (!mDevice || !mDevice->isOpen()) {
+    if (!m_device || !m_device->isOpen()) {
         delete request;
         return;
     }
     mQueue(request);
-    if (!mCurrent)
+    if (!m_current)
         mSendFirstQueued();
 }
 
@@ -98,28 +98,28 @@ void CommunicationRule::mSplit(ZrRequest* request, const QByteArray& payload)
 void CommunicationRule::mQueue(ZrRequest* request)
 {
     if (request->mGetRequestType() == RequestType_Read || request->mIsNoMerge()) {
-        mQueueList.append(request);
+        m_queueList.append(request);
         return;
     }
-    request->mGetTimeStamp() = mClock();
+    request->mGetTimeStamp() = m_clock();
     const int found = mFindSameCommand(request);
     // An invalid stamp (a read or no-merge entry) gives 0: always within.
     if (found < 0
-        || std::abs(mQueueList.at(found)->mGetTimeStamp().msecsTo(request->mGetTimeStamp())) > MergeWindowMs) {
-        mQueueList.append(request);
+        || std::abs(m_queueList.at(found)->mGetTimeStamp().msecsTo(request->mGetTimeStamp())) > MergeWindowMs) {
+        m_queueList.append(request);
         return;
     }
-    request->mGetTimeStamp() = mQueueList.at(found)->mGetTimeStamp();
-    delete mQueueList.at(found);
-    mQueueList[found] = request;
+    request->mGetTimeStamp() = m_queueList.at(found)->mGetTimeStamp();
+    delete m_queueList.at(found);
+    m_queueList[found] = request;
 }
 
 // The last queued entry of the same address, unless it is a piece of a split
 // transfer: a write must never take the place of one.
 int CommunicationRule::mFindSameCommand(const ZrRequest* request) const
 {
-    for (int i = mQueueList.size() - 1; i >= 0; --i) {
-        const ZrRequest* entry = mQueueList.at(i);
+    for (int i = m_queueList.size() - 1; i >= 0; --i) {
+        const ZrRequest* entry = m_queueList.at(i);
         if (!entry->mGetCommand()->mIsSameCommand(request->mGetCommand()))
             continue;
         return entry->mGetChunkPosition() == ChunkPosition_None ? i : -1;
@@ -129,19 +129,19 @@ int CommunicationRule::mFindSameCommand(const ZrRequest* request) const
 
 void CommunicationRule::mSendFirstQueued()
 {
-    if (mQueueList.isEmpty())
+    if (m_queueList.isEmpty())
         return;
-    mChecksumRetries = 0;
-    mSendRequest(mQueueList.takeFirst(), 0);
+    m_checksumRetries = 0;
+    mSendRequest(m_queueList.takeFirst(), 0);
 }
 
 void CommunicationRule::mSendRequest(ZrRequest* request, int)
 {
-    mDevice->write(request->mBuildFrame());
-    mCurrent = request;
+    m_device->write(request->mBuildFrame());
+    m_current = request;
     mStopReplyTimer();
-    const int timeout = request->mGetTimeout() != -1 ? request->mGetTimeout() : mDefaultTimeout;
-    mReplyTimer = startTimer(timeout);
+    const int timeout = request->mGetTimeout() != -1 ? request->mGetTimeout() : m_defaultTimeout;
+    m_replyTimer = startTimer(timeout);
 }
 
 void CommunicationRule::mRecvedData()
@@ -150,30 +150,30 @@ void CommunicationRule::mRecvedData()
         return;
     mStopReplyTimer();
     QByteArray payload;
-    const std::optional<quint16> code = mCheckReply(mBuffer, &payload);
-    mBuffer.clear();
+    const std::optional<quint16> code = mCheckReply(m_buffer, &payload);
+    m_buffer.clear();
     if (code == ReplyChecksumError) {
         mResendAfterChecksumError();
         return;
     }
     emit mDistributtionReplayResult(mCreateReplayResult(code, payload));
-    mCurrent = nullptr;
+    m_current = nullptr;
     mSendFirstQueued();
 }
 
 void CommunicationRule::mResendAfterChecksumError()
 {
-    if (mChecksumRetries >= MaxChecksumRetries) {
+    if (m_checksumRetries >= MaxChecksumRetries) {
         mTimeOut();
         return;
     }
-    ++mChecksumRetries;
-    mSendRequest(mCurrent, 0);
+    ++m_checksumRetries;
+    mSendRequest(m_current, 0);
 }
 
 void CommunicationRule::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == mReplyTimer)
+    if (event->timerId() == m_replyTimer)
         mTimeOut();
 }
 
@@ -181,27 +181,27 @@ void CommunicationRule::mTimeOut()
 {
     mStopReplyTimer();
     ReplayResult* result = mCreateReplayResult(ReplyTimeout, QByteArray());
-    mCurrent = nullptr;
+    m_current = nullptr;
     mClearQueue();
-    mBuffer.clear();
+    m_buffer.clear();
     mResetLinkState();
     emit mDistributtionReplayResult(result);
 }
 
 void CommunicationRule::mStopReplyTimer()
 {
-    if (mReplyTimer)
-        killTimer(mReplyTimer);
-    mReplyTimer = 0;
+    if (m_replyTimer)
+        killTimer(m_replyTimer);
+    m_replyTimer = 0;
 }
 
 bool CommunicationRule::mIsIdle() const
 {
-    return !mCurrent && mQueueList.isEmpty();
+    return !m_current && m_queueList.isEmpty();
 }
 
 void CommunicationRule::mClearQueue()
 {
-    qDeleteAll(mQueueList);
-    mQueueList.clear();
+    qDeleteAll(m_queueList);
+    m_queueList.clear();
 }

@@ -72,12 +72,12 @@ private:
     void mTimeOut();
     void mStopReplyTimer();
 
-    QIODevice* mDevice = nullptr;
-    QList<ZrRequest*> mQueueList;
-    QByteArray mBuffer;
-    ZrRequest* mCurrent = nullptr;
-    int mDefaultTimeout = DefaultTimeoutMs;
-    int mReplyTimer = 0;
-    int mChecksumRetries = 0;
-    std::function<QTime()> mClock;
+    QIODevice* m_device = nullptr;
+    QList<ZrRequest*> m_queueList;
+    QByteArray m_buffer;
+    ZrRequest* m_current = nullptr;
+    int m_defaultTimeout = DefaultTimeoutMs;
+    int m_replyTimer = 0;
+    int m_checksumRetries = 0;
+    std::function<QTime()> m_clock;
 };

@@ -24,36 +24,36 @@ bool isLinkCommand(ZrRequest* request, int command)
 
 CommunicationRuleZK905::CommunicationRuleZK905(QHID* hid)
     : CommunicationRule(hid)
-    , mHid(hid)
+    , m_hid(hid)
 {
 }
 
 LinkState CommunicationRuleZK905::mGetLinkState() const
 {
-    return mLinkState;
+    return m_linkState;
 }
 
 void CommunicationRuleZK905::mSetKeepAliveInterval(int ms)
 {
-    mKeepAliveMs = ms;
+    m_keepAliveMs = ms;
 }
 
 void CommunicationRuleZK905::mSendRequest(ZrRequest* request, int unused)
 {
     CommunicationRule::mSendRequest(request, unused);
-    mAwaitedSerial = mHid->mGetWriteSerial();
+    m_awaitedSerial = m_hid->mGetWriteSerial();
     mStopKeepAlive();
-    if (mLinkState == LinkState_Alive)
-        mKeepAliveTimer = startTimer(mKeepAliveMs);
+    if (m_linkState == LinkState_Alive)
+        m_keepAliveTimer = startTimer(m_keepAliveMs);
 }
 
 bool CommunicationRuleZK905::mCollectReply()
 {
     QByteArray data;
-    const quint64 serial = mHid->mReadReport(&data);
-    if (!mGetCurrentRequest() || serial != mAwaitedSerial)
+    const quint64 serial = m_hid->mReadReport(&data);
+    if (!mGetCurrentRequest() || serial != m_awaitedSerial)
         return true;  // stale: it answers an earlier write
-    mAwaitedSerial = 0;  // taken; a second signal for it is stale too
+    m_awaitedSerial = 0;  // taken; a second signal for it is stale too
     mGetReplyBuffer().append(data);
     return !isReplyComplete(mGetReplyBuffer());
 }
@@ -69,10 +69,10 @@ std::optional<quint16> CommunicationRuleZK905::mCheckReply(const QByteArray& rep
 void CommunicationRuleZK905::mNoteLinkCommand()
 {
     if (isLinkCommand(mGetCurrentRequest(), LinkCommand_Connect)) {
-        mLinkState = LinkState_Alive;
+        m_linkState = LinkState_Alive;
         mSendKeepAlive();  // queued ahead of what the model posts in reaction
     } else if (isLinkCommand(mGetCurrentRequest(), LinkCommand_Disconnect)) {
-        mLinkState = LinkState_Stopped;
+        m_linkState = LinkState_Stopped;
         mClearQueue();
         mStopKeepAlive();
     }
@@ -85,7 +85,7 @@ ReplayResult* CommunicationRuleZK905::mCreateReplayResult(std::optional<quint16>
 
 void CommunicationRuleZK905::mResetLinkState()
 {
-    mLinkState = LinkState_Stopped;
+    m_linkState = LinkState_Stopped;
     mStopKeepAlive();
 }
 
@@ -109,7 +109,7 @@ void CommunicationRuleZK905::mSendKeepAlive()
 
 void CommunicationRuleZK905::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != mKeepAliveTimer || mKeepAliveTimer == 0) {
+    if (event->timerId() != m_keepAliveTimer || m_keepAliveTimer == 0) {
         CommunicationRule::timerEvent(event);
         return;
     }
@@ -119,7 +119,7 @@ void CommunicationRuleZK905::timerEvent(QTimerEvent* event)
 
 void CommunicationRuleZK905::mStopKeepAlive()
 {
-    if (mKeepAliveTimer)
-        killTimer(mKeepAliveTimer);
-    mKeepAliveTimer = 0;
+    if (m_keepAliveTimer)
+        killTimer(m_keepAliveTimer);
+    m_keepAliveTimer = 0;
 }

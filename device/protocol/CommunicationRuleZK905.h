@@ -40,9 +40,9 @@ private:
     void mNoteLinkCommand();
     void mStopKeepAlive();
 
-    QHID* mHid;
-    int mKeepAliveTimer = 0;
-    int mKeepAliveMs = DefaultKeepAliveMs;
-    LinkState mLinkState = LinkState_Stopped;
-    quint64 mAwaitedSerial = 0;
+    QHID* m_hid;
+    int m_keepAliveTimer = 0;
+    int m_keepAliveMs = DefaultKeepAliveMs;
+    LinkState m_linkState = LinkState_Stopped;
+    quint64 m_awaitedSerial = 0;
 };

@@ -3,22 +3,22 @@
 #include "device/protocol/ReplayResultData.h"
 #include "device/protocol/ZrRequest.h"
 
-ReplayResult::ReplayResult(ZrRequest* request, ReplayResultData* data) : mRequest(request), mData(data)
+ReplayResult::ReplayResult(ZrRequest* request, ReplayResultData* data) : m_request(request), m_data(data)
 {
 }
 
 ReplayResult::~ReplayResult()
 {
-    delete mRequest;
-    delete mData;
+    delete m_request;
+    delete m_data;
 }
 
 ZrRequest* ReplayResult::mGetRequest() const
 {
-    return mRequest;
+    return m_request;
 }
 
 ReplayResultData* ReplayResult::mGetData() const
 {
-    return mData;
+    return m_data;
 }

@@ -17,6 +17,6 @@ public:
     ReplayResultData* mGetData() const;
 
 private:
-    ZrRequest* mRequest;
-    ReplayResultData* mData;
+    ZrRequest* m_request;
+    ReplayResultData* m_data;
 };

@@ -26,6 +26,6 @@ public:
     int mGetPayloadLength() const;
 
 private:
-    std::optional<quint16> mCode;
-    QByteArray mPayload;
+    std::optional<quint16> m_code;
+    QByteArray m_payload;
 };

@@ -11,7 +11,7 @@ QByteArray ZrRequest::mBuildFrame()
 
 void ZrRequest::mAssignValue(const QVariant& value)
 {
-    mValue = value;
+    m_value = value;
 }
 
 QByteArray ZrRequest::mBuildPayload()
@@ -26,65 +26,65 @@ int ZrRequest::mGetPayloadLength()
 
 QVariant ZrRequest::mGetValue() const
 {
-    return mValue;
+    return m_value;
 }
 
 ZrRequestCMD* ZrRequest::mGetCommand() const
 {
-    return mCommand.get();
+    return m_command.get();
 }
 
 QTime& ZrRequest::mGetTimeStamp()
 {
-    return mTimeStamp;
+    return m_timeStamp;
 }
 
 const QTime& ZrRequest::mGetTimeStamp() const
 {
-    return mTimeStamp;
+    return m_timeStamp;
 }
 
 int ZrRequest::mGetRequestType() const
 {
-    return mRequestType;
+    return m_requestType;
 }
 
 void ZrRequest::mSetRequestType(int type)
 {
-    mRequestType = type;
+    m_requestType = type;
 }
 
 int ZrRequest::mIsNoMerge() const
 {
-    return mNoMerge;
+    return m_noMerge;
 }
 
 void ZrRequest::mSetNoMerge(int noMerge)
 {
-    mNoMerge = noMerge;
+    m_noMerge = noMerge;
 }
 
 int ZrRequest::mGetTimeout() const
 {
-    return mTimeout;
+    return m_timeout;
 }
 
 void ZrRequest::mSetTimeout(int timeoutMs)
 {
-    mTimeout = timeoutMs;
+    m_timeout = timeoutMs;
 }
 
 int ZrRequest::mGetChunkPosition() const
 {
-    return mChunkPosition;
+    return m_chunkPosition;
 }
 
 void ZrRequest::mSetChunkPosition(int position)
 {
-    mChunkPosition = position;
+    m_chunkPosition = position;
 }
 
 void ZrRequest::mSetCommandObject(std::unique_ptr<ZrRequestCMD> command)
 {
-    mCommand = std::move(command);
+    m_command = std::move(command);
 }

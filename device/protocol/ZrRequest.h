@@ -55,13 +55,13 @@ public:
 protected:
     void mSetCommandObject(std::unique_ptr<ZrRequestCMD> command);
 
-    QVariant mValue;
+    QVariant m_value;
 
 private:
-    std::unique_ptr<ZrRequestCMD> mCommand;
-    QTime mTimeStamp;
-    int mRequestType = RequestType_Write;
-    int mNoMerge = 0;
-    int mTimeout = -1;
-    int mChunkPosition = ChunkPosition_None;
+    std::unique_ptr<ZrRequestCMD> m_command;
+    QTime m_timeStamp;
+    int m_requestType = RequestType_Write;
+    int m_noMerge = 0;
+    int m_timeout = -1;
+    int m_chunkPosition = ChunkPosition_None;
 };

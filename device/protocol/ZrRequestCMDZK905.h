@@ -17,6 +17,6 @@ public:
     bool mIsSameCommand(const ZrRequestCMD* other) const override;
 
 private:
-    quint8 mGroup;
-    quint8 mIndex;
+    quint8 m_group;
+    quint8 m_index;
 };

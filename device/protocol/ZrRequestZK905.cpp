@@ -90,32 +90,32 @@ QByteArray ZrRequestZK905::mBuildFrame()
 void ZrRequestZK905::mAssignValue(const QVariant& value)
 {
     ZrRequest::mAssignValue(value);
-    mPayload.reset();
+    m_payload.reset();
     mConvertValue();
 }
 
 QByteArray ZrRequestZK905::mBuildPayload()
 {
-    if (!mPayload)
-        mPayload = mEncodeValue(mValue);
-    return *mPayload;
+    if (!m_payload)
+        m_payload = mEncodeValue(m_value);
+    return *m_payload;
 }
 
 void ZrRequestZK905::mConvertValue()
 {
     const ZrRequestCMDZK905* command = mGetCommandZK905();
-    if (!command || command->mGetGroup() != 0 || !mValue.isValid())
+    if (!command || command->mGetGroup() != 0 || !m_value.isValid())
         return;
     switch (command->mGetIndex()) {
     case ConnectionIndex:
-        mValue = linkCommand(mValue);
+        m_value = linkCommand(m_value);
         break;
     case HighPrioritySourceActionIndex:
-        mValue = truncatedInt(mValue.toDouble());
+        m_value = truncatedInt(m_value.toDouble());
         break;
     case LimiterLevelIndex:
     case LimiterResponseTimeIndex:
-        mValue = tenths(mValue);
+        m_value = tenths(m_value);
         break;
     default:
         break;

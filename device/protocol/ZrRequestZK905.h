@@ -29,5 +29,5 @@ public:
     static QByteArray mEncodeValue(const QVariant& value);
 
 private:
-    std::optional<QByteArray> mPayload;
+    std::optional<QByteArray> m_payload;
 };

@@ -6,20 +6,20 @@
 #include <cstring>
 
 QHID::QHID()
-    : mReader(this)
+    : m_reader(this)
 {
 }
 
 QHID::~QHID()
 {
-    mReader.wait();
+    m_reader.wait();
     mCloseHandle();
 }
 
 QList<HidInterfaceInfo> QHID::mEnumerateInterfaces()
 {
-    mInterfaces = hidBackend()->enumerate();
-    return mInterfaces;
+    m_interfaces = hidBackend()->enumerate();
+    return m_interfaces;
 }
 
 // Each interface is probed by opening it, as the device list only offers
@@ -31,7 +31,7 @@ QList<HidInterfaceInfo> QHID::mFindDevices(quint16 vendorId, quint16 productId)
         mSetDeviceInterface(info);
         if (!open(QIODevice::ReadOnly))
             continue;
-        if (mVendorId == vendorId && mProductId == productId)
+        if (m_vendorId == vendorId && m_productId == productId)
             found.append(info);
         close();
     }
@@ -40,35 +40,35 @@ QList<HidInterfaceInfo> QHID::mFindDevices(quint16 vendorId, quint16 productId)
 
 void QHID::mSetDeviceInterface(const HidInterfaceInfo& info)
 {
-    mChosen = info;
+    m_chosen = info;
 }
 
 bool QHID::open(OpenMode mode)
 {
-    mReader.wait();
+    m_reader.wait();
     mCloseHandle();
     const bool readWrite = (mode & QIODevice::ReadWrite) == QIODevice::ReadWrite;
-    mHandle = mChosen.path.isEmpty() ? HidBackend::InvalidHandle
-                                     : hidBackend()->open(mChosen.path, readWrite);
-    if (mHandle == HidBackend::InvalidHandle)
+    m_handle = m_chosen.path.isEmpty() ? HidBackend::InvalidHandle
+                                     : hidBackend()->open(m_chosen.path, readWrite);
+    if (m_handle == HidBackend::InvalidHandle)
         return false;
     setOpenMode(mode);
-    mVendorId = mChosen.vendorId;
-    mProductId = mChosen.productId;
+    m_vendorId = m_chosen.vendorId;
+    m_productId = m_chosen.productId;
     return true;
 }
 
 void QHID::close()
 {
-    mReader.wait();
+    m_reader.wait();
     mCloseHandle();
 }
 
 void QHID::mCloseHandle()
 {
-    if (mHandle != HidBackend::InvalidHandle)
-        hidBackend()->close(mHandle);
-    mHandle = HidBackend::InvalidHandle;
+    if (m_handle != HidBackend::InvalidHandle)
+        hidBackend()->close(m_handle);
+    m_handle = HidBackend::InvalidHandle;
 }
 
 qint64 QHID::mRead(char* data, qint64 maxSize)
@@ -78,40 +78,40 @@ qint64 QHID::mRead(char* data, qint64 maxSize)
 
 quint64 QHID::mReadReport(QByteArray* data) const
 {
-    QMutexLocker lock(&mBufferLock);
-    *data = mBuffer;
-    return mBufferSerial;
+    QMutexLocker lock(&m_bufferLock);
+    *data = m_buffer;
+    return m_bufferSerial;
 }
 
 quint64 QHID::mGetWriteSerial() const
 {
-    return mWriteSerial;
+    return m_writeSerial;
 }
 
 void QHID::mSetReadPause(int ms)
 {
-    mReadPauseMs = ms;
+    m_readPauseMs = ms;
 }
 
 qint64 QHID::readData(char* data, qint64 maxSize)
 {
-    QMutexLocker lock(&mBufferLock);
-    const qint64 count = std::min<qint64>(maxSize, mBuffer.size());
-    std::memcpy(data, mBuffer.constData(), size_t(count));
+    QMutexLocker lock(&m_bufferLock);
+    const qint64 count = std::min<qint64>(maxSize, m_buffer.size());
+    std::memcpy(data, m_buffer.constData(), size_t(count));
     return count;
 }
 
 qint64 QHID::writeData(const char* data, qint64 size)
 {
     QByteArray report(ReportSize, '\0');
-    report[0] = char(mReportId);
+    report[0] = char(m_reportId);
     std::memcpy(report.data() + 1, data, size_t(std::min<qint64>(size, ReportSize - 1)));
-    const bool sent = mHandle != HidBackend::InvalidHandle
-        && hidBackend()->setOutputReport(mHandle, report);
+    const bool sent = m_handle != HidBackend::InvalidHandle
+        && hidBackend()->setOutputReport(m_handle, report);
 
-    mReader.wait();
-    mReader.mPrepareRun(mHandle, ++mWriteSerial, mReadPauseMs);
-    mReader.start(QThread::InheritPriority);
+    m_reader.wait();
+    m_reader.mPrepareRun(m_handle, ++m_writeSerial, m_readPauseMs);
+    m_reader.start(QThread::InheritPriority);
     return sent ? size : 0;
 }
 
@@ -128,7 +128,7 @@ void QHID::mStoreInputReport(const QByteArray& received, quint64 writeSerial)
     const QByteArray report = received.leftJustified(ReportSize, '\0', true);
     const int count = quint8(report.at(1)) | (quint8(report.at(2)) << 8);
     const int taken = std::min(count, MaxInputData);
-    QMutexLocker lock(&mBufferLock);
-    mBuffer = report.mid(3, taken);
-    mBufferSerial = writeSerial;
+    QMutexLocker lock(&m_bufferLock);
+    m_buffer = report.mid(3, taken);
+    m_bufferSerial = writeSerial;
 }

@@ -52,16 +52,16 @@ private:
     void mAnnounceInputReport();
     void mCloseHandle();
 
-    HidInterfaceInfo mChosen;
-    QList<HidInterfaceInfo> mInterfaces;
-    HidBackend::Handle mHandle = HidBackend::InvalidHandle;
-    quint16 mVendorId = 0;
-    quint16 mProductId = 0;
-    quint8 mReportId = 0;
-    mutable QMutex mBufferLock;
-    QByteArray mBuffer;
-    quint64 mBufferSerial = 0;
-    quint64 mWriteSerial = 0;
-    int mReadPauseMs = DefaultReadPauseMs;
-    QHIDReadThread mReader;
+    HidInterfaceInfo m_chosen;
+    QList<HidInterfaceInfo> m_interfaces;
+    HidBackend::Handle m_handle = HidBackend::InvalidHandle;
+    quint16 m_vendorId = 0;
+    quint16 m_productId = 0;
+    quint8 m_reportId = 0;
+    mutable QMutex m_bufferLock;
+    QByteArray m_buffer;
+    quint64 m_bufferSerial = 0;
+    quint64 m_writeSerial = 0;
+    int m_readPauseMs = DefaultReadPauseMs;
+    QHIDReadThread m_reader;
 };

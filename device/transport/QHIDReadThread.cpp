@@ -3,24 +3,24 @@
 #include "device/transport/QHID.h"
 
 QHIDReadThread::QHIDReadThread(QHID* target)
-    : mTarget(target)
+    : m_target(target)
 {
 }
 
 void QHIDReadThread::mPrepareRun(HidBackend::Handle handle, quint64 writeSerial, int pauseMs)
 {
-    mHandle = handle;
-    mWriteSerial = writeSerial;
-    mPauseMs = pauseMs;
+    m_handle = handle;
+    m_writeSerial = writeSerial;
+    m_pauseMs = pauseMs;
 }
 
 void QHIDReadThread::run()
 {
-    if (mPauseMs > 0)
-        msleep(static_cast<unsigned long>(mPauseMs));
+    if (m_pauseMs > 0)
+        msleep(static_cast<unsigned long>(m_pauseMs));
     QByteArray report(QHID::ReportSize, '\0');
-    if (!hidBackend()->getInputReport(mHandle, &report))
+    if (!hidBackend()->getInputReport(m_handle, &report))
         return;  // a failed request is silent: the engine's reply timer decides
-    mTarget->mStoreInputReport(report, mWriteSerial);
-    mTarget->mAnnounceInputReport();
+    m_target->mStoreInputReport(report, m_writeSerial);
+    m_target->mAnnounceInputReport();
 }

@@ -22,8 +22,8 @@ protected:
     void run() override;
 
 private:
-    QHID* mTarget;
-    HidBackend::Handle mHandle = HidBackend::InvalidHandle;
-    quint64 mWriteSerial = 0;
-    int mPauseMs = 0;
+    QHID* m_target;
+    HidBackend::Handle m_handle = HidBackend::InvalidHandle;
+    quint64 m_writeSerial = 0;
+    int m_pauseMs = 0;
 };

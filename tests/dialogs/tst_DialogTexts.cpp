@@ -44,7 +44,7 @@ class tst_DialogTexts : public QObject
 {
     Q_OBJECT
 
-    QTranslator english;
+    QTranslator m_english;
 
     template <typename Dialog>
     void expectTexts(const Texts& expected)
@@ -56,8 +56,8 @@ class tst_DialogTexts : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(english.load(QStringLiteral(":/Resource/Globalization/cn.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&english));
+        QVERIFY(m_english.load(QStringLiteral(":/Resource/Globalization/cn.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&m_english));
     }
 
     void resetEQDialog()
@@ -157,11 +157,11 @@ private slots:
 
     void retranslationFollowsTheLanguage()
     {
-        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::removeTranslator(&m_english);
         FreeLinkDialog dialog;
         auto* ok = dialog.findChild<QAbstractButton*>("main_btn_ok");
         QCOMPARE(ok->text(), QString("确认"));
-        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&m_english);
         dialog.mRetranslateUi();
         QCOMPARE(ok->text(), QString("Confirm"));
         QCOMPARE(dialog.property("class").toStringList(), QStringList{"main"});

@@ -16,27 +16,27 @@ qint64 nowMs()
 }  // namespace
 
 SimulatedAmplifier::SimulatedAmplifier()
-    : mNormal(std::make_shared<SimulatedZK905Interface>())
+    : m_normal(std::make_shared<SimulatedZK905Interface>())
 {
-    mPresent.append(mNormal);
+    m_present.append(m_normal);
 }
 
 QList<HidInterfaceInfo> SimulatedAmplifier::enumerate()
 {
-    QMutexLocker lock(&mLock);
+    QMutexLocker lock(&m_lock);
     QList<HidInterfaceInfo> result;
-    for (const auto& iface : mPresent)
+    for (const auto& iface : m_present)
         result.append(iface->info());
     return result;
 }
 
 HidBackend::Handle SimulatedAmplifier::open(const QString& path, bool)
 {
-    QMutexLocker lock(&mLock);
-    for (const auto& iface : mPresent) {
+    QMutexLocker lock(&m_lock);
+    for (const auto& iface : m_present) {
         if (iface->info().path == path) {
-            mOpen.insert(++mLastHandle, OpenInterface{iface, {}});
-            return mLastHandle;
+            m_open.insert(++m_lastHandle, OpenInterface{iface, {}});
+            return m_lastHandle;
         }
     }
     return InvalidHandle;
@@ -44,9 +44,9 @@ HidBackend::Handle SimulatedAmplifier::open(const QString& path, bool)
 
 bool SimulatedAmplifier::setOutputReport(Handle handle, const QByteArray& report)
 {
-    QMutexLocker lock(&mLock);
-    auto it = mOpen.find(handle);
-    if (it == mOpen.end() || report.size() != ReportSize)
+    QMutexLocker lock(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end() || report.size() != ReportSize)
         return false;
     const QByteArray data = report.mid(1);
     const SimulatedFrame frame = SimulatedFrame::parse(data);
@@ -81,14 +81,14 @@ SimulatedAmplifier::Reply SimulatedAmplifier::makeReply(const SimulatedFrame& fr
 bool SimulatedAmplifier::takeFault(const SimulatedFrame& frame, SimulatedFault::Kind kind,
                                    SimulatedFault* taken)
 {
-    for (int i = 0; i < mFaults.size(); ++i) {
-        SimulatedFault& fault = mFaults[i];
+    for (int i = 0; i < m_faults.size(); ++i) {
+        SimulatedFault& fault = m_faults[i];
         if (fault.kind != kind || !fault.matches(frame))
             continue;
         if (taken)
             *taken = fault;
         if (--fault.times <= 0)
-            mFaults.removeAt(i);
+            m_faults.removeAt(i);
         return true;
     }
     return false;
@@ -96,9 +96,9 @@ bool SimulatedAmplifier::takeFault(const SimulatedFrame& frame, SimulatedFault::
 
 bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
 {
-    QMutexLocker lock(&mLock);
-    auto it = mOpen.find(handle);
-    if (it == mOpen.end() || it->replies.isEmpty())
+    QMutexLocker lock(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end() || it->replies.isEmpty())
         return false;
     const Reply reply = it->replies.takeFirst();
     const std::shared_ptr<SimulatedHidInterface> iface = it->iface;
@@ -109,7 +109,7 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
     if (wait > 0)
         QThread::msleep(static_cast<unsigned long>(wait));
     lock.relock();
-    if (!mOpen.contains(handle))
+    if (!m_open.contains(handle))
         return false;  // pulled out while the reply was on its way
     *report = iface->inputReport(reply.data);
     return true;
@@ -117,9 +117,9 @@ bool SimulatedAmplifier::getInputReport(Handle handle, QByteArray* report)
 
 bool SimulatedAmplifier::setFeature(Handle handle, const QByteArray& report)
 {
-    QMutexLocker lock(&mLock);
-    auto it = mOpen.find(handle);
-    if (it == mOpen.end())
+    QMutexLocker lock(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end())
         return false;
     const std::shared_ptr<SimulatedHidInterface> target = it->iface;
     return onFeatureReport(target.get(), report);
@@ -136,26 +136,26 @@ void SimulatedAmplifier::cancel(Handle)
 
 void SimulatedAmplifier::close(Handle handle)
 {
-    QMutexLocker lock(&mLock);
-    mOpen.remove(handle);
+    QMutexLocker lock(&m_lock);
+    m_open.remove(handle);
 }
 
 QList<SimulatedFrame> SimulatedAmplifier::frames() const
 {
-    QMutexLocker lock(&mLock);
-    return mNormal->frames();
+    QMutexLocker lock(&m_lock);
+    return m_normal->frames();
 }
 
 void SimulatedAmplifier::clearFrames()
 {
-    QMutexLocker lock(&mLock);
-    mNormal->clearFrames();
+    QMutexLocker lock(&m_lock);
+    m_normal->clearFrames();
 }
 
 void SimulatedAmplifier::addFault(const SimulatedFault& fault)
 {
-    QMutexLocker lock(&mLock);
-    mFaults.append(fault);
+    QMutexLocker lock(&m_lock);
+    m_faults.append(fault);
 }
 
 void SimulatedAmplifier::delayReply(int ms, const SimulatedFrame::Matcher& matches, int times)
@@ -185,26 +185,26 @@ void SimulatedAmplifier::vanishOn(const SimulatedFrame::Matcher& matches)
 
 void SimulatedAmplifier::addInterface(const std::shared_ptr<SimulatedHidInterface>& iface)
 {
-    QMutexLocker lock(&mLock);
-    if (!mPresent.contains(iface))
-        mPresent.append(iface);
+    QMutexLocker lock(&m_lock);
+    if (!m_present.contains(iface))
+        m_present.append(iface);
 }
 
 void SimulatedAmplifier::removeInterface(const SimulatedHidInterface* iface)
 {
-    QMutexLocker lock(&mLock);
-    for (int i = mPresent.size() - 1; i >= 0; --i) {
-        if (mPresent.at(i).get() == iface)
-            mPresent.removeAt(i);
+    QMutexLocker lock(&m_lock);
+    for (int i = m_present.size() - 1; i >= 0; --i) {
+        if (m_present.at(i).get() == iface)
+            m_present.removeAt(i);
     }
     forgetHandlesOf(iface);
 }
 
 void SimulatedAmplifier::forgetHandlesOf(const SimulatedHidInterface* iface)
 {
-    for (auto it = mOpen.begin(); it != mOpen.end();) {
+    for (auto it = m_open.begin(); it != m_open.end();) {
         if (it->iface.get() == iface)
-            it = mOpen.erase(it);
+            it = m_open.erase(it);
         else
             ++it;
     }
@@ -212,18 +212,18 @@ void SimulatedAmplifier::forgetHandlesOf(const SimulatedHidInterface* iface)
 
 void SimulatedAmplifier::unplug()
 {
-    QMutexLocker lock(&mLock);
-    mPresent.clear();
-    mOpen.clear();
+    QMutexLocker lock(&m_lock);
+    m_present.clear();
+    m_open.clear();
 }
 
 void SimulatedAmplifier::plugIn()
 {
-    addInterface(mNormal);
+    addInterface(m_normal);
 }
 
 int SimulatedAmplifier::openHandles() const
 {
-    QMutexLocker lock(&mLock);
-    return mOpen.size();
+    QMutexLocker lock(&m_lock);
+    return m_open.size();
 }

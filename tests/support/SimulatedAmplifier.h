@@ -27,8 +27,8 @@ public:
     void cancel(Handle handle) override;
     void close(Handle handle) override;
 
-    SimulatedZK905Interface& normal() { return *mNormal; }
-    SimulatedAmplifierState& state() { return mNormal->state(); }
+    SimulatedZK905Interface& normal() { return *m_normal; }
+    SimulatedAmplifierState& state() { return m_normal->state(); }
     // Every frame the normal interface received, in order.
     QList<SimulatedFrame> frames() const;
     void clearFrames();
@@ -69,10 +69,10 @@ private:
     bool takeFault(const SimulatedFrame& frame, SimulatedFault::Kind kind, SimulatedFault* taken = nullptr);
     void forgetHandlesOf(const SimulatedHidInterface* iface);
 
-    mutable QRecursiveMutex mLock;
-    std::shared_ptr<SimulatedZK905Interface> mNormal;
-    QList<std::shared_ptr<SimulatedHidInterface>> mPresent;
-    QHash<Handle, OpenInterface> mOpen;
-    QList<SimulatedFault> mFaults;
-    Handle mLastHandle = 0;
+    mutable QRecursiveMutex m_lock;
+    std::shared_ptr<SimulatedZK905Interface> m_normal;
+    QList<std::shared_ptr<SimulatedHidInterface>> m_present;
+    QHash<Handle, OpenInterface> m_open;
+    QList<SimulatedFault> m_faults;
+    Handle m_lastHandle = 0;
 };

@@ -3,7 +3,7 @@
 const QByteArray SimulatedAmplifierWithBootLoader::BootLoaderSwitchCommand("\x00\x55", 2);
 
 SimulatedAmplifierWithBootLoader::SimulatedAmplifierWithBootLoader()
-    : mBootLoader(std::make_shared<SimulatedBootLoaderInterface>())
+    : m_bootLoader(std::make_shared<SimulatedBootLoaderInterface>())
 {
 }
 
@@ -12,10 +12,10 @@ bool SimulatedAmplifierWithBootLoader::onFeatureReport(SimulatedHidInterface* ta
 {
     if (target != &normal())
         return SimulatedAmplifier::onFeatureReport(target, report);
-    mNormalFeatureReports << report;
+    m_normalFeatureReports << report;
     if (report != BootLoaderSwitchCommand)
         return SimulatedAmplifier::onFeatureReport(target, report);
     removeInterface(&normal());
-    addInterface(mBootLoader);
+    addInterface(m_bootLoader);
     return true;
 }

@@ -13,14 +13,14 @@ public:
 
     SimulatedAmplifierWithBootLoader();
 
-    SimulatedBootLoaderInterface& bootLoader() { return *mBootLoader; }
+    SimulatedBootLoaderInterface& bootLoader() { return *m_bootLoader; }
     // Every feature report the normal interface received, with its report ID.
-    QList<QByteArray> normalFeatureReports() const { return mNormalFeatureReports; }
+    QList<QByteArray> normalFeatureReports() const { return m_normalFeatureReports; }
 
 protected:
     bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report) override;
 
 private:
-    std::shared_ptr<SimulatedBootLoaderInterface> mBootLoader;
-    QList<QByteArray> mNormalFeatureReports;
+    std::shared_ptr<SimulatedBootLoaderInterface> m_bootLoader;
+    QList<QByteArray> m_normalFeatureReports;
 };

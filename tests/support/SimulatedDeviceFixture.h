@@ -18,9 +18,9 @@ public:
     SimulatedDeviceFixture(const SimulatedDeviceFixture&) = delete;
     SimulatedDeviceFixture& operator=(const SimulatedDeviceFixture&) = delete;
 
-    SimulatedAmplifier& amp() { return mAmp; }
-    ZrVirtualDeviceZK905& device() { return *mDevice; }
-    const QList<ZrExeResult*>& results() const { return mResults; }
+    SimulatedAmplifier& amp() { return m_amp; }
+    ZrVirtualDeviceZK905& device() { return *m_device; }
+    const QList<ZrExeResult*>& results() const { return m_results; }
     void clearResults();
 
     // Connects and waits for the whole read-out; false if it did not end connected.
@@ -34,7 +34,7 @@ public:
     QList<int> blockReads() const;
 
 private:
-    SimulatedAmplifier mAmp;
-    ZrVirtualDeviceZK905* mDevice = nullptr;
-    QList<ZrExeResult*> mResults;
+    SimulatedAmplifier m_amp;
+    ZrVirtualDeviceZK905* m_device = nullptr;
+    QList<ZrExeResult*> m_results;
 };

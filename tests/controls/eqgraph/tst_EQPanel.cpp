@@ -290,7 +290,7 @@ private slots:
         // Both filters off: a flat curve.
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{19.6f, SlopeType_12dB, CurverType_Linkwitz});
-        const auto& samples = p.panel.mCurves()[0]->mPoints;
+        const auto& samples = p.panel.mCurves()[0]->m_points;
         for (CoordinatePoint* sample : samples)
             QCOMPARE(sample->mY(), 0.0f);
         p.point(0)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
@@ -311,7 +311,7 @@ private slots:
         Panel p;
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{1000, SlopeType_12dB, CurverType_Linkwitz});
-        const auto& samples = p.panel.mCurves()[0]->mPoints;
+        const auto& samples = p.panel.mCurves()[0]->m_points;
         QVERIFY(std::isinf(samples[305 - 116]->mY()));
         QVERIFY(std::isfinite(samples[305 - 115]->mY()));
         QVERIFY(!p.panel.grab().isNull());

@@ -61,7 +61,7 @@ int curveIndex(float frequency)
     std::vector<std::unique_ptr<CoordinatePoint>> samples;
     for (int j = 0; j < kEQCurveSamples; ++j) {
         samples.push_back(std::make_unique<CoordinatePoint>(axis.mLengthToValue(j * (932.0f / 511)), 0.0f));
-        curve.mPoints.append(samples.back().get());
+        curve.m_points.append(samples.back().get());
     }
     return curve.mNearestIndex(frequency);
 }

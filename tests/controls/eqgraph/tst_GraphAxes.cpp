@@ -201,7 +201,7 @@ private slots:
         std::vector<std::unique_ptr<CoordinatePoint>> samples;
         for (float value : {10.0f, 20.0f, 30.0f}) {
             samples.push_back(std::make_unique<CoordinatePoint>(value, 0.0f));
-            serial.mPoints.append(samples.back().get());
+            serial.m_points.append(samples.back().get());
         }
         QCOMPARE(serial.mNearestIndex(x), index);
     }
@@ -216,7 +216,7 @@ private slots:
         y.mSetTicks(0, 10, 10);
         CoordinateSerialCurve curve(&x, &y, "c");
         CoordinatePoint a(20, 5), b(30, 5);
-        curve.mPoints = {&a, &b};
+        curve.m_points = {&a, &b};
         curve.mSetLineColor(Qt::red);
         curve.mSetFill(true);
         QImage image(100, 100, QImage::Format_ARGB32);

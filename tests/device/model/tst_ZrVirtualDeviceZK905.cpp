@@ -28,21 +28,21 @@ class tst_ZrVirtualDeviceZK905 : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimulatedDeviceFixture> mFix;
-    QTemporaryDir mDir;
+    std::unique_ptr<SimulatedDeviceFixture> m_fix;
+    QTemporaryDir m_dir;
 
-    ZrVirtualDeviceZK905& device() { return mFix->device(); }
-    SimulatedAmplifier& amp() { return mFix->amp(); }
+    ZrVirtualDeviceZK905& device() { return m_fix->device(); }
+    SimulatedAmplifier& amp() { return m_fix->amp(); }
     ZrDeviceAttribute* attribute(int id) { return device().mGetAttribute(quint16(id)); }
     QVariant value(int id) { return device().mGetAttributeValue(quint16(id)); }
 
     void connectDevice()
     {
-        QVERIFY(mFix->connectAndReadAll());
+        QVERIFY(m_fix->connectAndReadAll());
         amp().clearFrames();
-        mFix->clearResults();
+        m_fix->clearResults();
     }
-    QString path(const QString& name) const { return mDir.filePath(name); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(path(name));
@@ -51,14 +51,14 @@ private:
     }
     void checkResult(int i, int id, int code)
     {
-        QVERIFY(i < mFix->results().size());
-        QCOMPARE(int(mFix->results().at(i)->mGetAttribute()->mGetID()), id);
-        QCOMPARE(mFix->results().at(i)->mGetCode(), code);
+        QVERIFY(i < m_fix->results().size());
+        QCOMPARE(int(m_fix->results().at(i)->mGetAttribute()->mGetID()), id);
+        QCOMPARE(m_fix->results().at(i)->mGetCode(), code);
     }
 
 private slots:
-    void init() { mFix = std::make_unique<SimulatedDeviceFixture>(); }
-    void cleanup() { mFix.reset(); }
+    void init() { m_fix = std::make_unique<SimulatedDeviceFixture>(); }
+    void cleanup() { m_fix.reset(); }
 
     void connectSequenceReadsModelThenBlocks()
     {
@@ -69,7 +69,7 @@ private slots:
         amp().state().setValue(0, 34, QByteArray::fromHex("d4fe"));
         QSignalSpy deviceType(&device(), &ZrVirtualDeviceZK905::mDeviceType);
         QSignalSpy leftRight(&device(), &ZrVirtualDeviceZK905::mOnLRLink);
-        QVERIFY(mFix->connectAndReadAll());
+        QVERIFY(m_fix->connectAndReadAll());
 
         const QList<SimulatedFrame> frames = amp().frames();
         QCOMPARE(frames.size(), 12);
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(frames.at(1).bytes, QByteArray::fromHex("e0a20500b700036600"));
         QCOMPARE(frames.at(2).bytes, QByteArray::fromHex("e0a20400b0000999"));
         QCOMPARE(frames.at(3).bytes, QByteArray::fromHex("e0a20500b000040195"));
-        QCOMPARE(mFix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 6, 7, 8}));
-        QCOMPARE(mFix->results().size(), 1);
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(m_fix->results().size(), 1);
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
         QCOMPARE(deviceType.size(), 1);
         QCOMPARE(value(AttributeID_ZK905_DeviceInfo).toString(), QString("B274-C-KM615"));
@@ -101,9 +101,9 @@ private slots:
     void persistentChecksumErrorsLoseTheLink()
     {
         amp().corruptChecksum(SimulatedFrame::readOf(0, 4, 5), 100);
-        mFix->connectAndReadAll();
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 5, 5, 5}));
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 5, 5, 5}));
         checkResult(1, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
     }
@@ -123,16 +123,16 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, recognised);
         amp().state().modelString = model;
-        mFix->connectAndReadAll();
-        QVERIFY(mFix->waitForIdle());
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
         if (recognised) {
-            QCOMPARE(mFix->blockReads().size(), 9);
+            QCOMPARE(m_fix->blockReads().size(), 9);
             QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
             return;
         }
-        QVERIFY(mFix->blockReads().isEmpty());
-        QCOMPARE(mFix->framesAt(0, 3).last().bytes, QByteArray::fromHex("e0a20500b70003aa44"));
-        QCOMPARE(mFix->results().size(), 3);
+        QVERIFY(m_fix->blockReads().isEmpty());
+        QCOMPARE(m_fix->framesAt(0, 3).last().bytes, QByteArray::fromHex("e0a20500b70003aa44"));
+        QCOMPARE(m_fix->results().size(), 3);
         checkResult(1, AttributeID_ZK905_DeviceInfo, ExeResultCode_Unrecognized);
         checkResult(2, AttributeID_ZK905_Connection, ExeResultCode_OK);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
@@ -144,11 +144,11 @@ private slots:
         amp().dropReply(SimulatedFrame::at(1, 3));
         attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-1.0f);
         attribute(channelAttributeID(1, AttributeID_ZK905_ChDelay))->mSetValue(2.0f);
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->results().size(), 1);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->results().size(), 1);
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
-        QVERIFY(mFix->framesAt(1, 4).isEmpty());
+        QVERIFY(m_fix->framesAt(1, 4).isEmpty());
         QCOMPARE(amp().openHandles(), 0);
 
         // Disconnected now: changes are no longer written.
@@ -159,10 +159,10 @@ private slots:
     void unpluggedMidConnect()
     {
         amp().vanishOn(SimulatedFrame::readOf(0, 4, 3));
-        mFix->connectAndReadAll();
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->blockReads(), (QList<int>{1, 0, 2}));  // block 3 never arrived
-        QCOMPARE(mFix->results().size(), 2);
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2}));  // block 3 never arrived
+        QCOMPARE(m_fix->results().size(), 2);
         checkResult(1, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QCOMPARE(amp().openHandles(), 0);
@@ -172,7 +172,7 @@ private slots:
     {
         amp().unplug();
         device().mSlotConnect();
-        QCOMPARE(mFix->results().size(), 1);
+        QCOMPARE(m_fix->results().size(), 1);
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(amp().frames().isEmpty());
@@ -182,7 +182,7 @@ private slots:
     {
         connectDevice();
         device().mSlotDisConnect();
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(amp().frames().size(), 1);
         QCOMPARE(amp().frames().at(0).bytes, QByteArray::fromHex("e0a20500b70003aa44"));
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
@@ -213,15 +213,15 @@ private slots:
         QFETCH(bool, byTimeOut);
         device().mSetStatusInterval(20);
         connectDevice();
-        QTRY_VERIFY(!mFix->framesAt(0, 21).isEmpty());
+        QTRY_VERIFY(!m_fix->framesAt(0, 21).isEmpty());
         if (byTimeOut) {
-            mFix->setReplyTimeout(50);
+            m_fix->setReplyTimeout(50);
             amp().dropReply(SimulatedFrame::at(0, 21));
         } else {
             device().mSlotDisConnect();
         }
         QTRY_COMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QTest::qWait(100);
         QVERIFY(device().mGetCommunicationRule()->mIsIdle());
     }
@@ -254,13 +254,13 @@ private slots:
         QCOMPARE(value(channelAttributeID(2, AttributeID_ZK905_ChGain)).toFloat(), 0.0f);
 
         QVERIFY(device().mLoadFile(path("up.sce")));
-        QVERIFY(mFix->waitForIdle());
-        const QList<SimulatedFrame> upload = mFix->framesAt(0, 5);
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> upload = m_fix->framesAt(0, 5);
         QCOMPARE(upload.size(), 23);
         QCOMPARE(upload.at(0).payload, QByteArray::fromHex("1d100000"));
         QCOMPARE(upload.last().payload.size(), 157);
         QCOMPARE(amp().normal().scenesApplied(), 1);
-        QCOMPARE(mFix->blockReads(), channelBlocks());
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
         QCOMPARE(value(channelAttributeID(2, AttributeID_ZK905_ChGain)).toFloat(), -6.0f);
     }
 
@@ -297,8 +297,8 @@ private slots:
         QFETCH(QList<int>, blocks);
         connectDevice();
         attribute(id)->mSetValue(value);
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->blockReads(), blocks);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), blocks);
     }
 
     // A refusal is not told apart from an acknowledgement.
@@ -307,8 +307,8 @@ private slots:
         connectDevice();
         amp().refuse(SimulatedFrame::at(0, 7));
         attribute(AttributeID_ZK905_EQReset)->mSetValue(1);
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->blockReads(), channelBlocks());
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
     }
 
     void readBackShowsWhatTheDeviceDid()
@@ -318,11 +318,11 @@ private slots:
         connectDevice();
         QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 6.0f);
         attribute(AttributeID_ZK905_EQReset)->mSetValue(4);
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 0.0f);
         QCOMPARE(value(channelAttributeID(5, AttributeID_ZK905_ChGain)).toFloat(), -3.0f);
         attribute(AttributeID_ZK905_ResetOutput)->mSetValue(1);
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(value(channelAttributeID(5, AttributeID_ZK905_ChGain)).toFloat(), 0.0f);
     }
 
@@ -330,20 +330,20 @@ private slots:
     {
         connectDevice();
         attribute(AttributeID_ZK905_LinkFront)->mSetValue(1);
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->framesAt(0, 29).size(), 1);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->framesAt(0, 29).size(), 1);
         amp().clearFrames();
         for (int k : {AttributeID_ZK905_ChGain, AttributeID_ZK905_ChDelay, AttributeID_ZK905_ChMute,
                       AttributeID_ZK905_ChPEQ1})
             attribute(channelAttributeID(2, k))->mSetValue(QVariant(k == AttributeID_ZK905_ChMute ? QVariant(true)
                                                                                               : QVariant(1.5f)));
         attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-2.0f);
-        QVERIFY(mFix->waitForIdle());
-        QVERIFY(mFix->framesAt(2, AttributeID_ZK905_ChGain).isEmpty());
-        QVERIFY(mFix->framesAt(2, AttributeID_ZK905_ChPEQ1).isEmpty());
-        QCOMPARE(mFix->framesAt(2, AttributeID_ZK905_ChDelay).size(), 1);
-        QCOMPARE(mFix->framesAt(2, AttributeID_ZK905_ChMute).size(), 1);
-        QCOMPARE(mFix->framesAt(1, AttributeID_ZK905_ChGain).size(), 1);
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(m_fix->framesAt(2, AttributeID_ZK905_ChGain).isEmpty());
+        QVERIFY(m_fix->framesAt(2, AttributeID_ZK905_ChPEQ1).isEmpty());
+        QCOMPARE(m_fix->framesAt(2, AttributeID_ZK905_ChDelay).size(), 1);
+        QCOMPARE(m_fix->framesAt(2, AttributeID_ZK905_ChMute).size(), 1);
+        QCOMPARE(m_fix->framesAt(1, AttributeID_ZK905_ChGain).size(), 1);
     }
 
     void freeLinksBlockTheListedChannels_data()
@@ -393,16 +393,16 @@ private slots:
         connect(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged, &device(),
                 [this](int source) { device().mSetAttributeValue(AttributeID_ZK905_LevelSelect, 40 + source); });
         device().mSetStatusInterval(30);
-        QVERIFY(mFix->connectAndReadAll());
+        QVERIFY(m_fix->connectAndReadAll());
         // Only the status carries these values from now on.
         amp().state().setByte(0, 14, 3);
         amp().state().setByte(0, 25, 3);
         amp().state().setFloat(0, 12, 20.0f);
-        const int polls = mFix->framesAt(0, 21).size();
-        QTRY_VERIFY(mFix->framesAt(0, 21).size() >= polls + 3);
-        QVERIFY(mFix->waitForIdle());
+        const int polls = m_fix->framesAt(0, 21).size();
+        QTRY_VERIFY(m_fix->framesAt(0, 21).size() >= polls + 3);
+        QVERIFY(m_fix->waitForIdle());
 
-        QCOMPARE(mFix->framesAt(0, 21).at(0).bytes, QByteArray::fromHex("e0a20400b00015a5"));
+        QCOMPARE(m_fix->framesAt(0, 21).at(0).bytes, QByteArray::fromHex("e0a20400b00015a5"));
         QCOMPARE(value(AttributeID_ZK905_SystemEQPass).toBool(), effectsOn);
         QCOMPARE(value(sourceId).toInt(), 3);
         QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 20.0f);
@@ -417,11 +417,11 @@ private slots:
     void refusedReadsApplyNothing()
     {
         amp().refuse(SimulatedFrame::readOf(0, 4, 0));
-        QVERIFY(mFix->connectAndReadAll());
+        QVERIFY(m_fix->connectAndReadAll());
         QVERIFY(!value(AttributeID_ZK905_MainVolume).isValid());
         amp().refuse(SimulatedFrame::at(0, 12));
         attribute(AttributeID_ZK905_MainVolume)->mUpdateAttribute();
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QVERIFY(!value(AttributeID_ZK905_MainVolume).isValid());
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
     }
@@ -431,23 +431,23 @@ private slots:
         connectDevice();
         attribute(AttributeID_ZK905_NoiseGateMeasure)->mSetValue(true);
         attribute(AttributeID_ZK905_NoiseGateThreshold)->mUpdateAttribute();
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(value(AttributeID_ZK905_NoiseGateThreshold).toFloat(), -62.5f);
-        QCOMPARE(mFix->framesAt(0, 18).size(), 1);  // the read only: applying it wrote nothing
+        QCOMPARE(m_fix->framesAt(0, 18).size(), 1);  // the read only: applying it wrote nothing
     }
 
     void splitWriteOfSystem10ReportsProgress()
     {
         connectDevice();
         attribute(AttributeID_ZK905_System10)->mSetValue(QVariant(QByteArray(400, 'x')));
-        QVERIFY(mFix->waitForIdle());
-        QCOMPARE(mFix->results().size(), 3);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->results().size(), 3);
         for (int i = 0; i < 3; ++i)
             checkResult(i, AttributeID_ZK905_System10, ExeResultCode_OK);
-        QCOMPARE(mFix->results().at(0)->mGetValue(), 189);
-        QCOMPARE(mFix->results().at(1)->mGetValue(), 189);
-        QCOMPARE(mFix->results().at(2)->mGetValue(), 22);
-        QCOMPARE(mFix->blockReads(), channelBlocks());
+        QCOMPARE(m_fix->results().at(0)->mGetValue(), 189);
+        QCOMPARE(m_fix->results().at(1)->mGetValue(), 189);
+        QCOMPARE(m_fix->results().at(2)->mGetValue(), 22);
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
     }
 
     void saveAndLoadRoundTrip()
@@ -512,14 +512,14 @@ private slots:
             connectDevice();
         const QVariant before = value(gain);
         QVERIFY(!device().mLoadFile(path("bad.sce")));
-        QVERIFY(mFix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(value(gain), before);
-        QVERIFY(mFix->framesAt(0, 5).isEmpty());
+        QVERIFY(m_fix->framesAt(0, 5).isEmpty());
     }
 
     void unreadableSceneFileIsRefused()
     {
-        QVERIFY(!device().mLoadFile(mDir.path()));  // a directory opens but cannot be read
+        QVERIFY(!device().mLoadFile(m_dir.path()));  // a directory opens but cannot be read
     }
 };
 

@@ -47,26 +47,26 @@ class tst_CommunicationRule : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimulatedAmplifier> mAmp;
-    CommunicationRuleZK905* mEngine = nullptr;
-    QList<ReplayResult*> mResults;
-    QTime mNow;
+    std::unique_ptr<SimulatedAmplifier> m_amp;
+    CommunicationRuleZK905* m_engine = nullptr;
+    QList<ReplayResult*> m_results;
+    QTime m_now;
 
-    void post(ZrRequest* r) { mEngine->mPostRequest(r); }
-    void waitForResults(int count) { QTRY_COMPARE_WITH_TIMEOUT(mResults.size(), count, 3000); }
+    void post(ZrRequest* r) { m_engine->mPostRequest(r); }
+    void waitForResults(int count) { QTRY_COMPARE_WITH_TIMEOUT(m_results.size(), count, 3000); }
 
     std::optional<quint16> codeOf(int i) const
     {
-        return static_cast<ReplayResultDataCRV1*>(mResults.at(i)->mGetData())->mGetReplyCode();
+        return static_cast<ReplayResultDataCRV1*>(m_results.at(i)->mGetData())->mGetReplyCode();
     }
     QByteArray payloadOf(int i) const
     {
-        return static_cast<ReplayResultDataCRV1*>(mResults.at(i)->mGetData())->mGetPayload();
+        return static_cast<ReplayResultDataCRV1*>(m_results.at(i)->mGetData())->mGetPayload();
     }
     QList<SimulatedFrame> framesAt(int group, int index) const
     {
         QList<SimulatedFrame> found;
-        for (const SimulatedFrame& f : mAmp->frames()) {
+        for (const SimulatedFrame& f : m_amp->frames()) {
             if (f.isAt(group, index))
                 found.append(f);
         }
@@ -78,27 +78,27 @@ private slots:
 
     void init()
     {
-        mAmp = std::make_unique<SimulatedAmplifier>();
-        setHidBackend(mAmp.get());
+        m_amp = std::make_unique<SimulatedAmplifier>();
+        setHidBackend(m_amp.get());
         auto* hid = new QHID;
         hid->mSetReadPause(0);
-        hid->mSetDeviceInterface(mAmp->enumerate().at(0));
+        hid->mSetDeviceInterface(m_amp->enumerate().at(0));
         QVERIFY(hid->open(QIODevice::ReadWrite));
-        mEngine = new CommunicationRuleZK905(hid);
-        mEngine->mSetDefaultTimeout(500);
-        mEngine->mSetKeepAliveInterval(60000);
-        mNow = QTime(12, 0);
-        mEngine->mSetClock([this] { return mNow; });
-        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this,
-                [this](ReplayResult* r) { mResults.append(r); });
+        m_engine = new CommunicationRuleZK905(hid);
+        m_engine->mSetDefaultTimeout(500);
+        m_engine->mSetKeepAliveInterval(60000);
+        m_now = QTime(12, 0);
+        m_engine->mSetClock([this] { return m_now; });
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this,
+                [this](ReplayResult* r) { m_results.append(r); });
     }
     void cleanup()
     {
-        delete mEngine;
-        qDeleteAll(mResults);
-        mResults.clear();
+        delete m_engine;
+        qDeleteAll(m_results);
+        m_results.clear();
         setHidBackend(nullptr);
-        mAmp.reset();
+        m_amp.reset();
     }
 
     // Writes of (1, 3) posted while a read is in flight, at these offsets from
@@ -119,9 +119,9 @@ private slots:
         QFETCH(QList<int>, offsets);
         QFETCH(QList<float>, sent);
         post(read(0, 9));
-        const QTime start = mNow;
+        const QTime start = m_now;
         for (int i = 0; i < offsets.size(); ++i) {
-            mNow = start.addMSecs(offsets.at(i));
+            m_now = start.addMSecs(offsets.at(i));
             post(write(1, 3, float(i + 1)));
         }
         waitForResults(1 + sent.size());
@@ -139,7 +139,7 @@ private slots:
         post(read(0, 18));
         post(write(0, 12, 5.0f));
         waitForResults(4);
-        const QList<SimulatedFrame> frames = mAmp->frames();
+        const QList<SimulatedFrame> frames = m_amp->frames();
         QCOMPARE(frames.size(), 4);
         QVERIFY(frames.at(1).isWrite() && frames.at(1).isAt(0, 12));
         QVERIFY(frames.at(2).isRead() && frames.at(2).isAt(0, 18));
@@ -164,7 +164,7 @@ private slots:
         post(write(0, 10, data));
         waitForResults(pieceSizes.size());
 
-        const QList<SimulatedFrame> frames = mAmp->frames();
+        const QList<SimulatedFrame> frames = m_amp->frames();
         QCOMPARE(frames.size(), pieceSizes.size());
         QByteArray joined;
         for (int i = 0; i < frames.size(); ++i) {
@@ -180,10 +180,10 @@ private slots:
             const bool last = i == frames.size() - 1;
             QCOMPARE(frames.at(i).payload.at(0), char(last ? 1 : 0));
             joined += frames.at(i).payload.mid(1);
-            QCOMPARE(mResults.at(i)->mGetRequest()->mGetChunkPosition(),
+            QCOMPARE(m_results.at(i)->mGetRequest()->mGetChunkPosition(),
                      int(last ? ChunkPosition_Last : ChunkPosition_Middle));
         }
-        QCOMPARE(mResults.at(0)->mGetRequest()->mGetChunkPosition(), int(ChunkPosition_Header));
+        QCOMPARE(m_results.at(0)->mGetRequest()->mGetChunkPosition(), int(ChunkPosition_Header));
         QCOMPARE(joined, data);
     }
 
@@ -201,40 +201,40 @@ private slots:
 
     void oneRequestInFlight()
     {
-        mAmp->delayReply(300, SimulatedFrame::at(0, 9));
+        m_amp->delayReply(300, SimulatedFrame::at(0, 9));
         post(read(0, 9));
         post(read(0, 12));
         post(write(1, 3, 1.0f));
         QTest::qWait(100);
-        QCOMPARE(mAmp->frames().size(), 1);
+        QCOMPARE(m_amp->frames().size(), 1);
         waitForResults(3);
-        QCOMPARE(mAmp->frames().size(), 3);
-        QVERIFY(mAmp->frames().at(1).isAt(0, 12));
-        QVERIFY(mAmp->frames().at(2).isAt(1, 3));
+        QCOMPARE(m_amp->frames().size(), 3);
+        QVERIFY(m_amp->frames().at(1).isAt(0, 12));
+        QVERIFY(m_amp->frames().at(2).isAt(1, 3));
     }
 
     void timeOutReportsTheRequestAndDropsTheQueue()
     {
-        mEngine->mSetDefaultTimeout(50);
-        mAmp->dropReply(SimulatedFrame::at(0, 9));
+        m_engine->mSetDefaultTimeout(50);
+        m_amp->dropReply(SimulatedFrame::at(0, 9));
         post(read(0, 9));
         post(read(0, 12));
         post(write(1, 3, 1.0f));
         waitForResults(1);
         QCOMPARE(codeOf(0), std::optional<quint16>(ReplyTimeout));
-        const auto* address = static_cast<ZrRequestCMDZK905*>(mResults.at(0)->mGetRequest()->mGetCommand());
+        const auto* address = static_cast<ZrRequestCMDZK905*>(m_results.at(0)->mGetRequest()->mGetCommand());
         QCOMPARE(int(address->mGetIndex()), 9);
         QTest::qWait(50);
-        QCOMPARE(mAmp->frames().size(), 1);
-        QCOMPARE(mResults.size(), 1);
+        QCOMPARE(m_amp->frames().size(), 1);
+        QCOMPARE(m_results.size(), 1);
     }
 
     void checksumErrorResendsTheIdenticalFrame()
     {
-        mAmp->corruptChecksum(SimulatedFrame::at(0, 9));
+        m_amp->corruptChecksum(SimulatedFrame::at(0, 9));
         post(read(0, 9));
         waitForResults(1);
-        const QList<SimulatedFrame> frames = mAmp->frames();
+        const QList<SimulatedFrame> frames = m_amp->frames();
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames.at(1).bytes, frames.at(0).bytes);
         QCOMPARE(codeOf(0), std::optional<quint16>());
@@ -243,18 +243,18 @@ private slots:
 
     void checksumErrorsEndInATimeOutAfterThreeResends()
     {
-        mAmp->corruptChecksum(SimulatedFrame::at(0, 9), 100);
+        m_amp->corruptChecksum(SimulatedFrame::at(0, 9), 100);
         post(read(0, 9));
         post(read(0, 12));
         waitForResults(1);
         QCOMPARE(codeOf(0), std::optional<quint16>(ReplyTimeout));
-        QCOMPARE(mAmp->frames().size(), 4);  // the first send and three more
-        QCOMPARE(mEngine->mGetLinkState(), LinkState_Stopped);
+        QCOMPARE(m_amp->frames().size(), 4);  // the first send and three more
+        QCOMPARE(m_engine->mGetLinkState(), LinkState_Stopped);
     }
 
     void refusedReplyIsReportedAndTheQueueGoesOn()
     {
-        mAmp->refuse(SimulatedFrame::at(0, 12));
+        m_amp->refuse(SimulatedFrame::at(0, 12));
         post(write(0, 12, 1.0f));
         post(read(0, 9));
         waitForResults(2);
@@ -264,27 +264,27 @@ private slots:
 
     void connectAckIsFollowedByKeepAliveFirst()
     {
-        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [this](ReplayResult*) {
-            if (mResults.size() == 1)
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this, [this](ReplayResult*) {
+            if (m_results.size() == 1)
                 post(read(0, 9));
         });
         post(write(0, 3, 0));
         waitForResults(3);
-        const QList<SimulatedFrame> frames = mAmp->frames();
+        const QList<SimulatedFrame> frames = m_amp->frames();
         QCOMPARE(frames.at(0).bytes, QByteArray::fromHex("e0a20500b7000311ab"));
         QCOMPARE(frames.at(1).bytes, QByteArray::fromHex("e0a20500b700036600"));
         QVERIFY(frames.at(2).isAt(0, 9));
-        QCOMPARE(mEngine->mGetLinkState(), LinkState_Alive);
+        QCOMPARE(m_engine->mGetLinkState(), LinkState_Alive);
     }
 
     void keepAliveRunsWhileTheLinkIsUp()
     {
-        mEngine->mSetKeepAliveInterval(10);
+        m_engine->mSetKeepAliveInterval(10);
         // The disconnect is posted from a keep-alive's result, so it goes out
         // next: a queued one could be merged away by a keep-alive this short
         // timer fires meanwhile.
         auto disconnectPosted = std::make_shared<bool>(false);
-        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [disconnectPosted, this](ReplayResult*) {
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this, [disconnectPosted, this](ReplayResult*) {
             if (!*disconnectPosted && framesAt(0, 3).size() >= 4) {
                 *disconnectPosted = true;
                 post(write(0, 3, 1));
@@ -292,22 +292,22 @@ private slots:
         });
         post(write(0, 3, 0));
         QTRY_VERIFY_WITH_TIMEOUT(*disconnectPosted, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(mEngine->mGetLinkState(), LinkState_Stopped, 3000);
-        const int sent = mAmp->frames().size();
-        QCOMPARE(mAmp->frames().last().payload, QByteArray(1, char(0xAA)));
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->mGetLinkState(), LinkState_Stopped, 3000);
+        const int sent = m_amp->frames().size();
+        QCOMPARE(m_amp->frames().last().payload, QByteArray(1, char(0xAA)));
         QTest::qWait(50);
-        QCOMPARE(mAmp->frames().size(), sent);
+        QCOMPARE(m_amp->frames().size(), sent);
     }
 
     // Every send restarts the keep-alive timer: a busy link sends none.
     void keepAliveWaitsForAQuietLink()
     {
         const int reads = 20;  // of 20 ms each, longer together than the keep-alive interval
-        mEngine->mSetKeepAliveInterval(300);
-        mAmp->delayReply(20, SimulatedFrame::at(0, 9), reads);
+        m_engine->mSetKeepAliveInterval(300);
+        m_amp->delayReply(20, SimulatedFrame::at(0, 9), reads);
         auto posted = std::make_shared<int>(0);
-        connect(mEngine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
-            if (mEngine->mGetLinkState() == LinkState_Alive && *posted < reads) {
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
+            if (m_engine->mGetLinkState() == LinkState_Alive && *posted < reads) {
                 ++*posted;
                 post(read(0, 9));
             }
@@ -315,7 +315,7 @@ private slots:
         post(write(0, 3, 0));
         QTRY_COMPARE_WITH_TIMEOUT(framesAt(0, 3).size(), 3, 5000);
         // The connect, its keep-alive, every read, and only then the next keep-alive.
-        const QList<SimulatedFrame> frames = mAmp->frames();
+        const QList<SimulatedFrame> frames = m_amp->frames();
         QCOMPARE(frames.size(), 2 + reads + 1);
         for (int i = 2; i < 2 + reads; ++i)
             QVERIFY(frames.at(i).isAt(0, 9));
@@ -325,42 +325,42 @@ private slots:
     void replyTimeOutStopsTheKeepAlive()
     {
         // Longer than the time-out, so the keep-alive timer still runs when it strikes.
-        mEngine->mSetKeepAliveInterval(100);
-        mEngine->mSetDefaultTimeout(30);
+        m_engine->mSetKeepAliveInterval(100);
+        m_engine->mSetDefaultTimeout(30);
         post(write(0, 3, 0));
         QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 3, 3000);
-        mAmp->dropReply(SimulatedFrame::at(0, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(!mResults.isEmpty() && codeOf(mResults.size() - 1) == ReplyTimeout, 3000);
-        QCOMPARE(mEngine->mGetLinkState(), LinkState_Stopped);
-        const int sent = mAmp->frames().size();
+        m_amp->dropReply(SimulatedFrame::at(0, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_results.isEmpty() && codeOf(m_results.size() - 1) == ReplyTimeout, 3000);
+        QCOMPARE(m_engine->mGetLinkState(), LinkState_Stopped);
+        const int sent = m_amp->frames().size();
         QTest::qWait(200);
-        QCOMPARE(mAmp->frames().size(), sent);
+        QCOMPARE(m_amp->frames().size(), sent);
     }
 
     void refusedConnectStartsNoKeepAlive()
     {
-        mEngine->mSetKeepAliveInterval(10);
-        mAmp->refuse(SimulatedFrame::at(0, 3));
+        m_engine->mSetKeepAliveInterval(10);
+        m_amp->refuse(SimulatedFrame::at(0, 3));
         post(write(0, 3, 0));
         waitForResults(1);
         QTest::qWait(50);
-        QCOMPARE(mAmp->frames().size(), 1);
-        QCOMPARE(mEngine->mGetLinkState(), LinkState_Stopped);
+        QCOMPARE(m_amp->frames().size(), 1);
+        QCOMPARE(m_engine->mGetLinkState(), LinkState_Stopped);
     }
 
     void lateReplyIsNotTakenForTheNextRequest()
     {
-        mEngine->mSetDefaultTimeout(30);
-        mAmp->delayReply(150, SimulatedFrame::at(0, 9));
+        m_engine->mSetDefaultTimeout(30);
+        m_amp->delayReply(150, SimulatedFrame::at(0, 9));
         post(read(0, 9));
         waitForResults(1);
         QCOMPARE(codeOf(0), std::optional<quint16>(ReplyTimeout));
-        mEngine->mSetDefaultTimeout(2000);
+        m_engine->mSetDefaultTimeout(2000);
         post(read(0, 21));
         waitForResults(2);
         QCOMPARE(payloadOf(1).size(), 7);
         QTest::qWait(50);
-        QCOMPARE(mResults.size(), 2);
+        QCOMPARE(m_results.size(), 2);
     }
 };
 

@@ -12,31 +12,31 @@ class tst_DefaultScene : public QObject
     Q_OBJECT
 
 private:
-    QByteArray mImage;
-    QList<ZrDeviceAttribute*> mAttributes;
+    QByteArray m_image;
+    QList<ZrDeviceAttribute*> m_attributes;
 
-    QVariant value(int channel, int k) const { return mAttributes[channelAttributeID(channel, k)]->mGetValue(); }
+    QVariant value(int channel, int k) const { return m_attributes[channelAttributeID(channel, k)]->mGetValue(); }
 
 private slots:
     void initTestCase()
     {
         QFile file(QFINDTESTDATA("../../../Resource/defualt.sce"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        mImage = file.readAll();
-        mAttributes = AttributeTable::mCreateAll();
-        QVERIFY(SceneFile::mDecode(mImage, attributeLookupOf(mAttributes)));
+        m_image = file.readAll();
+        m_attributes = AttributeTable::mCreateAll();
+        QVERIFY(SceneFile::mDecode(m_image, attributeLookupOf(m_attributes)));
     }
-    void cleanupTestCase() { qDeleteAll(mAttributes); }
+    void cleanupTestCase() { qDeleteAll(m_attributes); }
 
     void fileLayout()
     {
-        QCOMPARE(mImage.size(), 4125);
-        QCOMPARE(mImage.left(5), QByteArray("US001"));
+        QCOMPARE(m_image.size(), 4125);
+        QCOMPARE(m_image.left(5), QByteArray("US001"));
     }
 
     void reEncodesByteIdentical()
     {
-        QCOMPARE(SceneFile::mEncode(attributeLookupOf(mAttributes)), mImage);
+        QCOMPARE(SceneFile::mEncode(attributeLookupOf(m_attributes)), m_image);
     }
 
     void channelHead_data()

@@ -21,8 +21,8 @@ public:
     {
         if (unopenable.contains(path))
             return InvalidHandle;
-        open_.append(++mLast);
-        return mLast;
+        open_.append(++m_last);
+        return m_last;
     }
     bool setOutputReport(Handle handle, const QByteArray& report) override
     {
@@ -43,7 +43,7 @@ public:
     void close(Handle handle) override { open_.removeAll(handle); }
 
 private:
-    Handle mLast = 0;
+    Handle m_last = 0;
 };
 
 HidInterfaceInfo interfaceInfo(const QString& path, quint16 vendor, quint16 product)
@@ -73,56 +73,56 @@ class tst_QHID : public QObject
     Q_OBJECT
 
 private:
-    FakeHidBackend* mFake = nullptr;
-    QHID* mHid = nullptr;
-    int mReports = 0;  // readyRead signals, counted on this thread as the engine sees them
+    FakeHidBackend* m_fake = nullptr;
+    QHID* m_hid = nullptr;
+    int m_reports = 0;  // readyRead signals, counted on this thread as the engine sees them
 
     void writeAndWaitForReport(const QByteArray& frame)
     {
-        const int before = mReports;
-        mHid->write(frame);
-        QTRY_COMPARE(mReports, before + 1);
+        const int before = m_reports;
+        m_hid->write(frame);
+        QTRY_COMPARE(m_reports, before + 1);
     }
 
 private slots:
     void init()
     {
-        mFake = new FakeHidBackend;
-        mFake->interfaces = {interfaceInfo("/dev/a", 0x1111, 0x1234),
+        m_fake = new FakeHidBackend;
+        m_fake->interfaces = {interfaceInfo("/dev/a", 0x1111, 0x1234),
                              interfaceInfo("/dev/b", 0x8888, 0x1234),
                              interfaceInfo("/dev/c", 0x8888, 0x1234)};
-        setHidBackend(mFake);
-        mHid = new QHID;
-        mHid->mSetReadPause(0);
-        mReports = 0;
-        connect(mHid, &QIODevice::readyRead, this, [this] { ++mReports; }, Qt::QueuedConnection);
+        setHidBackend(m_fake);
+        m_hid = new QHID;
+        m_hid->mSetReadPause(0);
+        m_reports = 0;
+        connect(m_hid, &QIODevice::readyRead, this, [this] { ++m_reports; }, Qt::QueuedConnection);
     }
     void cleanup()
     {
-        delete mHid;
+        delete m_hid;
         setHidBackend(nullptr);
-        delete mFake;
+        delete m_fake;
     }
 
     void matchingNeedsBothIdsAndAnOpenableInterface()
     {
-        mFake->unopenable = QStringList{"/dev/c"};
-        const QList<HidInterfaceInfo> found = mHid->mFindDevices(0x8888, 0x1234);
+        m_fake->unopenable = QStringList{"/dev/c"};
+        const QList<HidInterfaceInfo> found = m_hid->mFindDevices(0x8888, 0x1234);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.at(0).path, QString("/dev/b"));
-        QVERIFY(mFake->open_.isEmpty());  // every probe was closed again
+        QVERIFY(m_fake->open_.isEmpty());  // every probe was closed again
     }
 
     void writeSendsOneZeroFilledReport()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(0, 0);
-        QCOMPARE(mHid->write(QByteArray(10, char(0x5A))), qint64(10));
-        QTRY_COMPARE(mReports, 1);
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(0, 0);
+        QCOMPARE(m_hid->write(QByteArray(10, char(0x5A))), qint64(10));
+        QTRY_COMPARE(m_reports, 1);
 
-        QCOMPARE(mFake->sent.size(), 1);
-        const QByteArray report = mFake->sent.at(0);
+        QCOMPARE(m_fake->sent.size(), 1);
+        const QByteArray report = m_fake->sent.at(0);
         QCOMPARE(report.size(), 257);
         QCOMPARE(report.at(0), char(0));
         QCOMPARE(report.mid(1, 10), QByteArray(10, char(0x5A)));
@@ -131,11 +131,11 @@ private slots:
 
     void longWriteIsCutAtOneReport()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(0, 0);
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(0, 0);
         writeAndWaitForReport(QByteArray(300, char(7)));
-        QCOMPARE(mFake->sent.at(0), QByteArray(1, '\0') + QByteArray(256, char(7)));
+        QCOMPARE(m_fake->sent.at(0), QByteArray(1, '\0') + QByteArray(256, char(7)));
     }
 
     void inputCount_data()
@@ -150,81 +150,81 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, taken);
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(20, char(0x33));
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(20, char(0x33));
         writeAndWaitForReport("x");
-        mFake->nextInput = inputReport(count, char(0x44));
+        m_fake->nextInput = inputReport(count, char(0x44));
         writeAndWaitForReport("y");
 
         char data[1025];
-        QCOMPARE(mHid->mRead(data, sizeof data), qint64(taken));
+        QCOMPARE(m_hid->mRead(data, sizeof data), qint64(taken));
         QCOMPARE(QByteArray(data, taken), QByteArray(taken, char(0x44)));
         // Not consumed: the same bytes again.
-        QCOMPARE(mHid->mRead(data, sizeof data), qint64(taken));
+        QCOMPARE(m_hid->mRead(data, sizeof data), qint64(taken));
     }
 
     void failedInputRequestKeepsTheBufferAndIsSilent()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(3, char(0x11));
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(3, char(0x11));
         writeAndWaitForReport("a");
-        mFake->inputFails = true;
-        mHid->write("b");
+        m_fake->inputFails = true;
+        m_hid->write("b");
         QTest::qWait(50);
-        QCOMPARE(mReports, 1);
+        QCOMPARE(m_reports, 1);
         QByteArray data;
-        QCOMPARE(mHid->mReadReport(&data), quint64(1));  // still the first write's reply
+        QCOMPARE(m_hid->mReadReport(&data), quint64(1));  // still the first write's reply
         QCOMPARE(data, QByteArray(3, char(0x11)));
     }
 
     void reportsCarryTheSerialOfTheirWrite()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(1, char(1));
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(1, char(1));
         writeAndWaitForReport("a");
         writeAndWaitForReport("b");
         QByteArray data;
-        QCOMPARE(mHid->mGetWriteSerial(), quint64(2));
-        QCOMPARE(mHid->mReadReport(&data), quint64(2));
+        QCOMPARE(m_hid->mGetWriteSerial(), quint64(2));
+        QCOMPARE(m_hid->mReadReport(&data), quint64(2));
     }
 
     // A direct listener (a signal spy, a QIODevice user) must never run on
     // the reader thread, where it races the GUI thread.
     void readyReadArrivesOnTheTransportsThread()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mFake->nextInput = inputReport(1, char(1));
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_fake->nextInput = inputReport(1, char(1));
         QThread* announcedOn = nullptr;
-        connect(mHid, &QIODevice::readyRead, this,
+        connect(m_hid, &QIODevice::readyRead, this,
                 [&announcedOn] { announcedOn = QThread::currentThread(); }, Qt::DirectConnection);
-        QSignalSpy ready(mHid, &QIODevice::readyRead);
+        QSignalSpy ready(m_hid, &QIODevice::readyRead);
         for (int i = 0; i < 20; ++i) {
-            mHid->write("a");
+            m_hid->write("a");
             QVERIFY(ready.wait(2000));
-            QCOMPARE(announcedOn, mHid->thread());
+            QCOMPARE(announcedOn, m_hid->thread());
         }
     }
 
     void afterCloseStillOpenButWritesFail()
     {
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(mHid->open(QIODevice::ReadWrite));
-        mHid->close();
-        QVERIFY(mHid->isOpen());
-        QCOMPARE(mHid->write("abc"), qint64(0));
-        QVERIFY(mFake->sent.isEmpty());
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(m_hid->open(QIODevice::ReadWrite));
+        m_hid->close();
+        QVERIFY(m_hid->isOpen());
+        QCOMPARE(m_hid->write("abc"), qint64(0));
+        QVERIFY(m_fake->sent.isEmpty());
     }
 
     void failedOpenReportsFalse()
     {
-        mFake->unopenable = QStringList{"/dev/b"};
-        mHid->mSetDeviceInterface(mFake->interfaces.at(1));
-        QVERIFY(!mHid->open(QIODevice::ReadWrite));
-        QVERIFY(!mHid->isOpen());
+        m_fake->unopenable = QStringList{"/dev/b"};
+        m_hid->mSetDeviceInterface(m_fake->interfaces.at(1));
+        QVERIFY(!m_hid->open(QIODevice::ReadWrite));
+        QVERIFY(!m_hid->isOpen());
     }
 };
 

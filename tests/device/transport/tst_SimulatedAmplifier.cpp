@@ -47,17 +47,17 @@ class tst_SimulatedAmplifier : public QObject
     Q_OBJECT
 
 private:
-    SimulatedAmplifier mAmp;
-    HidBackend::Handle mHandle = HidBackend::InvalidHandle;
+    SimulatedAmplifier m_amp;
+    HidBackend::Handle m_handle = HidBackend::InvalidHandle;
 
     QByteArray exchange(const QByteArray& frame)
     {
         QByteArray report(257, '\0');
         report.replace(1, frame.size(), frame);
-        if (!mAmp.setOutputReport(mHandle, report))
+        if (!m_amp.setOutputReport(m_handle, report))
             return "sent nothing";
         QByteArray input;
-        if (!mAmp.getInputReport(mHandle, &input))
+        if (!m_amp.getInputReport(m_handle, &input))
             return "no reply";
         const int count = quint8(input.at(1)) | (quint8(input.at(2)) << 8);
         return input.mid(3, count);
@@ -66,12 +66,12 @@ private:
 private slots:
     void init()
     {
-        mAmp.unplug();
-        mAmp.plugIn();
-        mAmp.state().factoryReset();
-        mAmp.clearFrames();
-        mHandle = mAmp.open(mAmp.enumerate().at(0).path, true);
-        QVERIFY(mHandle != HidBackend::InvalidHandle);
+        m_amp.unplug();
+        m_amp.plugIn();
+        m_amp.state().factoryReset();
+        m_amp.clearFrames();
+        m_handle = m_amp.open(m_amp.enumerate().at(0).path, true);
+        QVERIFY(m_handle != HidBackend::InvalidHandle);
     }
 
     void handFramesParse_data()
@@ -112,13 +112,13 @@ private slots:
         const QByteArray model = exchange(QByteArray::fromHex("e0a20400b0000999"));
         QCOMPARE(model.mid(7, model.size() - 8), QByteArray("B274-C-KM615"));
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ac")), QByteArray::fromHex("ee55"));
-        QCOMPARE(mAmp.frames().size(), 3);
+        QCOMPARE(m_amp.frames().size(), 3);
     }
 
     void channelBlockCarriesCodes()
     {
         // Band 1 of channel 2: 100 Hz, -3.5 dB, Q 2.5 -> gain code 85, Q code 25.
-        mAmp.state().setBand(2, 1, 100.0f, -3.5f, 2.5f);
+        m_amp.state().setBand(2, 1, 100.0f, -3.5f, 2.5f);
         const QByteArray reply = exchange(QByteArray::fromHex("e0a20500b0000402") + char(0xE0 + 0xB0 + 4 + 2));
         QCOMPARE(reply.size(), 210 + 8);
         const QByteArray block = reply.mid(7, 210);
@@ -129,16 +129,16 @@ private slots:
 
     void faultsApplyToTheMatchingFrame()
     {
-        mAmp.refuse(SimulatedFrame::at(0, 9));
-        mAmp.corruptChecksum(SimulatedFrame::at(0, 3));
+        m_amp.refuse(SimulatedFrame::at(0, 9));
+        m_amp.corruptChecksum(SimulatedFrame::at(0, 3));
         QCOMPARE(exchange(QByteArray::fromHex("e0a20400b0000999")), QByteArray::fromHex("ee55"));
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ab")), QByteArray::fromHex("ee44"));
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ab")), QByteArray::fromHex("eebb"));
-        mAmp.dropReply();
+        m_amp.dropReply();
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ab")), QByteArray("no reply"));
-        mAmp.vanishOn(SimulatedFrame::any());
+        m_amp.vanishOn(SimulatedFrame::any());
         QCOMPARE(exchange(QByteArray::fromHex("e0a20500b7000311ab")), QByteArray("sent nothing"));
-        QVERIFY(mAmp.enumerate().isEmpty());
+        QVERIFY(m_amp.enumerate().isEmpty());
     }
 
     void restartIntoBootLoaderThroughTheFeatureHook()
