@@ -13,7 +13,7 @@
 namespace {
 // Report ID 0 and the restart command of the amplifier's normal interface.
 const QByteArray BootLoaderSwitchCommand("\x00\x55", 2);
-constexpr int RecordsPerBlock = FirmwareUpdater::FirmwareBlockSize / 256;
+constexpr int RecordsPerBlock = FirmwareUpdater::FirmwareBlockSize / HidBackend::ReportDataSize;
 constexpr int ReplyCodeByte = 8;
 constexpr int ReplyConstByte = 9;
 const char CodeCopyFileName[] = "code.bin";

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int WireReportSize = 257;
-}
-
 RawHidPort::~RawHidPort()
 {
     mClose();
@@ -57,7 +53,7 @@ bool RawHidPort::mWriteReport(const FirmwareReport& report)
 {
     if (m_handle == HidBackend::InvalidHandle)
         return false;
-    QByteArray wire(WireReportSize, '\0');
+    QByteArray wire(HidBackend::ReportSize, '\0');
     std::copy(report.begin(), report.end(), wire.begin() + 1);
     return m_backend->setOutputReport(m_handle, wire);
 }
@@ -67,7 +63,7 @@ bool RawHidPort::mReadReport(FirmwareReport& report)
     report.fill(0);
     if (m_handle == HidBackend::InvalidHandle)
         return false;
-    QByteArray wire(WireReportSize, '\0');
+    QByteArray wire(HidBackend::ReportSize, '\0');
     if (!m_backend->getInputReport(m_handle, &wire))
         return false;
     // A short report leaves the rest of the record zero.

@@ -7,7 +7,7 @@
 #include <array>
 
 // One record exchanged with the boot loader (report ID 0 goes in front on the wire).
-using FirmwareReport = std::array<quint8, 256>;
+using FirmwareReport = std::array<quint8, HidBackend::ReportDataSize>;
 
 // Raw access to the amplifier's boot loader, which enumerates as a HID
 // interface of its own. Used as a local object for one update run.

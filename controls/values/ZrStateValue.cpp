@@ -1,8 +1,7 @@
 #include "controls/values/ZrStateValue.h"
 
+#include "device/parameters/SameValue.h"
 #include "device/parameters/ZrMetaTypes.h"
-
-#include <cmath>
 
 namespace {
 
@@ -20,12 +19,6 @@ T readAs(const QVariant& value)
     if (copy.userType() != qMetaTypeId<T>())
         copy.convert(qMetaTypeId<T>());
     return copy.value<T>();
-}
-
-bool isNaN(const QVariant& value)
-{
-    const int type = value.userType();
-    return (type == QMetaType::Float || type == QMetaType::Double) && std::isnan(value.toDouble());
 }
 
 // QString::number(value, 'f', 4) read back: what four decimals can say.
@@ -184,7 +177,7 @@ bool ZrStateValue::mIsUnchanged(const QVariant& varValue) const
         return readAs<EQPointValue>(m_value) == readAs<EQPointValue>(varValue);
     if (holdsOrConverts<EQPointValueSlope>(m_value))
         return readAs<EQPointValueSlope>(m_value) == readAs<EQPointValueSlope>(varValue);
-    return m_value == varValue || (isNaN(m_value) && isNaN(varValue));
+    return zrSameVariant(m_value, varValue);
 }
 
 void ZrStateValue::mEmitTypedSignal()

@@ -1,7 +1,7 @@
 #include "controls/widgets/ZrLineEdit.h"
 
 #include "controls/widgets/ZrWheel.h"
-#include "device/parameters/ZrFloatCompare.h"
+#include "device/parameters/SameValue.h"
 
 #include <QKeyEvent>
 

@@ -25,28 +25,28 @@ namespace {
 constexpr int StatusSize = 7;
 constexpr int FloatSize = 4;
 
-// Wire indexes of group 0 that the reply dispatch acts on.
-enum SystemIndex {
-    Index_System0 = 0,
-    Index_FactoryReset = 1,
-    Index_ResetOutput = 2,
-    Index_Connection = 3,
-    Index_ReadBlock = 4,
-    Index_PresetData = 5,
-    Index_Mode = 6,
-    Index_EQReset = 7,
-    Index_DeviceInfo = 9,
-    Index_System10 = 10,
-    Index_MainVolume = 12,
-    Index_NoiseGate = 18,
-    Index_Status = 21,
-    Index_DEQActive = 22,
-    Index_EQResetM1 = 23,
-    Index_LinkFront = 29,
-    Index_LinkRear = 30,
-    Index_LinkCenterSub = 31,
-    Index_LinkAll = 32,
-    Index_FreeLink = 33,
+// Wire indexes of group 0 that the reply dispatch acts on, from the address table.
+enum SystemIndex : quint8 {
+    Index_System0 = systemWireIndex(AttributeID_ZK905_System0),
+    Index_FactoryReset = systemWireIndex(AttributeID_ZK905_FactoryReset),
+    Index_ResetOutput = systemWireIndex(AttributeID_ZK905_ResetOutput),
+    Index_Connection = systemWireIndex(AttributeID_ZK905_Connection),
+    Index_ReadBlock = systemWireIndex(AttributeID_ZK905_ReadBlock),
+    Index_PresetData = systemWireIndex(AttributeID_ZK905_PresetData),
+    Index_Mode = systemWireIndex(AttributeID_ZK905_Mode),
+    Index_EQReset = systemWireIndex(AttributeID_ZK905_EQReset),
+    Index_DeviceInfo = systemWireIndex(AttributeID_ZK905_DeviceInfo),
+    Index_System10 = systemWireIndex(AttributeID_ZK905_System10),
+    Index_MainVolume = systemWireIndex(AttributeID_ZK905_MainVolume),
+    Index_NoiseGate = systemWireIndex(AttributeID_ZK905_NoiseGateThreshold),
+    Index_Status = systemWireIndex(AttributeID_ZK905_SystemEQPass),
+    Index_DEQActive = systemWireIndex(AttributeID_ZK905_DEQActive),
+    Index_EQResetM1 = systemWireIndex(AttributeID_ZK905_EQResetM1),
+    Index_LinkFront = systemWireIndex(AttributeID_ZK905_LinkFront),
+    Index_LinkRear = systemWireIndex(AttributeID_ZK905_LinkRear),
+    Index_LinkCenterSub = systemWireIndex(AttributeID_ZK905_LinkCenterSub),
+    Index_LinkAll = systemWireIndex(AttributeID_ZK905_LinkAll),
+    Index_FreeLink = systemWireIndex(AttributeID_ZK905_FreeLink),
 };
 
 float floatAt(const QByteArray& bytes, int offset)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/parameters/AttributeID.h"
+
 #include <QtGlobal>
 
 // A parameter's address on the wire: group 0 for the system parameters,
@@ -26,4 +28,25 @@ public:
     static constexpr WireAddress NoAddress{0xFF, 0xFF};
 
     static WireAddress mGetAddress(int id);
+    // The address of a parameter ID of 0 to 423, known at compile time.
+    static constexpr WireAddress mAddressOf(int id)
+    {
+        if (id >= SystemAttributeCount_ZK905) {
+            const int channelIndex = (id - SystemAttributeCount_ZK905) / ChannelAttributeCount_ZK905;
+            const int k = (id - SystemAttributeCount_ZK905) % ChannelAttributeCount_ZK905;
+            return {quint8(1 + channelIndex), quint8(k)};
+        }
+        if (id == AttributeID_ZK905_LevelSelect)
+            return {0, AttributeID_ZK905_SourceHighLevel};
+        if (id > AttributeID_ZK905_LevelSelect)
+            return {0, quint8(id - 1)};
+        return {0, quint8(id)};
+    }
 };
+
+// The wire index in group 0 of a system parameter, for the code that acts on
+// its requests and replies.
+constexpr quint8 systemWireIndex(int id)
+{
+    return AttributeAddressTable::mAddressOf(id).index;
+}

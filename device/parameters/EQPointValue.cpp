@@ -1,6 +1,6 @@
 #include "device/parameters/EQPointValue.h"
 
-#include "device/parameters/ZrFloatCompare.h"
+#include "device/parameters/SameValue.h"
 
 bool operator==(const EQPointValue& a, const EQPointValue& b)
 {

@@ -1,6 +1,6 @@
 #include "device/parameters/EQPointValueSlope.h"
 
-#include "device/parameters/ZrFloatCompare.h"
+#include "device/parameters/SameValue.h"
 
 bool operator==(const EQPointValueSlope& a, const EQPointValueSlope& b)
 {

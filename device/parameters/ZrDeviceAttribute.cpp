@@ -1,27 +1,9 @@
 #include "device/parameters/ZrDeviceAttribute.h"
 
+#include "device/parameters/SameValue.h"
 #include "device/parameters/ZrMetaTypes.h"
 
 #include <QByteArray>
-
-#include <cmath>
-
-namespace {
-
-bool isNaN(const QVariant& v)
-{
-    const bool floating = v.userType() == QMetaType::Float || v.userType() == QMetaType::Double;
-    return floating && std::isnan(v.toDouble());
-}
-
-// QVariant equality, except that NaN equals NaN: a control bound both ways
-// to a parameter holding NaN must settle instead of echoing for ever.
-bool sameVariant(const QVariant& a, const QVariant& b)
-{
-    return a == b || (isNaN(a) && isNaN(b));
-}
-
-} // namespace
 
 ZrDeviceAttribute::ZrDeviceAttribute(quint16 id) : m_id(id)
 {
@@ -81,7 +63,7 @@ bool ZrDeviceAttribute::mIsChange(const QVariant& value) const
         return m_value.value<FreeLinkBit8Channel>() != value.value<FreeLinkBit8Channel>();
     if (!m_value.isValid())
         return true;
-    return !sameVariant(m_value, value);
+    return !zrSameVariant(m_value, value);
 }
 
 void ZrDeviceAttribute::mSetValue(QVariant varValue)

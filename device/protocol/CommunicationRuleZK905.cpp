@@ -1,5 +1,6 @@
 #include "device/protocol/CommunicationRuleZK905.h"
 
+#include "device/parameters/AttributeAddressTable.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/protocol/ReplayResult.h"
 #include "device/protocol/ReplayResultDataCRV1.h"
@@ -11,12 +12,12 @@
 
 namespace {
 
-constexpr quint8 ConnectionIndex = 3;
+constexpr WireAddress ConnectionAddress = AttributeAddressTable::mAddressOf(AttributeID_ZK905_Connection);
 
 bool isLinkCommand(ZrRequest* request, int command)
 {
     const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
-    return address->mGetGroup() == 0 && address->mGetIndex() == ConnectionIndex
+    return WireAddress{address->mGetGroup(), address->mGetIndex()} == ConnectionAddress
         && request->mGetValue().toInt() == command;
 }
 
@@ -101,7 +102,7 @@ ZrRequest* CommunicationRuleZK905::mCreateChunkRequest(ZrRequest* request)
 void CommunicationRuleZK905::mSendKeepAlive()
 {
     auto* request = new ZrRequestZK905;
-    request->mSetCommand(0, ConnectionIndex);
+    request->mSetCommand(ConnectionAddress.group, ConnectionAddress.index);
     request->mAssignValue(int(LinkCommand_KeepAlive));
     request->mSetRequestType(RequestType_Write);
     mPostRequest(request);

@@ -1,6 +1,8 @@
 #include "device/protocol/ZrRequestZK905.h"
 
+#include "device/parameters/AttributeAddressTable.h"
 #include "device/parameters/PackedBytes.h"
+#include "device/parameters/Tenths.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/protocol/ZrRequestCMDZK905.h"
 
@@ -8,12 +10,6 @@
 #include <limits>
 
 namespace {
-
-// The group-0 wire indexes whose values are converted.
-constexpr quint8 ConnectionIndex = 3;
-constexpr quint8 HighPrioritySourceActionIndex = 20;
-constexpr quint8 LimiterLevelIndex = 34;
-constexpr quint8 LimiterResponseTimeIndex = 35;
 
 template <typename T>
 QByteArray packedBytes(const T& value)
@@ -46,11 +42,10 @@ QVariant linkCommand(const QVariant& value)
     }
 }
 
-// Limiter values go as a signed 16-bit count of tenths.
 QVariant tenths(const QVariant& value)
 {
     QByteArray bytes(2, '\0');
-    writeInt16LE(bytes.data(), qint16(truncatedInt(std::round(value.toDouble() * 10.0))));
+    writeInt16LE(bytes.data(), toTenths(value.toDouble()));
     return bytes;
 }
 
@@ -107,14 +102,14 @@ void ZrRequestZK905::mConvertValue()
     if (!command || command->mGetGroup() != 0 || !m_value.isValid())
         return;
     switch (command->mGetIndex()) {
-    case ConnectionIndex:
+    case systemWireIndex(AttributeID_ZK905_Connection):
         m_value = linkCommand(m_value);
         break;
-    case HighPrioritySourceActionIndex:
+    case systemWireIndex(AttributeID_ZK905_HighPrioritySourceAction):
         m_value = truncatedInt(m_value.toDouble());
         break;
-    case LimiterLevelIndex:
-    case LimiterResponseTimeIndex:
+    case systemWireIndex(AttributeID_ZK905_LimiterLevel):
+    case systemWireIndex(AttributeID_ZK905_LimiterResponseTime):
         m_value = tenths(m_value);
         break;
     default:

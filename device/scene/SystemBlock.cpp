@@ -2,10 +2,10 @@
 
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/PackedBytes.h"
+#include "device/parameters/Tenths.h"
 #include "device/parameters/ZrDeviceAttributeMode.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -19,18 +19,6 @@ constexpr int FreeLinkOffset = 74;
 constexpr int ReleaseTimeOffset = 84;
 constexpr int ResponseTimeOffset = 85;
 constexpr int LimiterLevelOffset = 87;
-
-float fromTenths(const char* at)
-{
-    return float(readInt16LE(at)) / 10.0f;
-}
-
-qint16 toTenths(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    return qint16(std::lround(qBound(-32768.0, value * 10.0, 32767.0)));
-}
 
 int signedByte(const char* block, int offset)
 {
@@ -55,8 +43,8 @@ bool SystemBlock::mDecode(const QByteArray& block, const AttributeLookup& find,
     setAttributeValue(find, AttributeID_ZK905_FreeLink, links);
     if (reportLeftRight)
         reportLeftRight(mIsLeftRightLinked(links));
-    setAttributeValue(find, AttributeID_ZK905_LimiterLevel, fromTenths(b + LimiterLevelOffset));
-    setAttributeValue(find, AttributeID_ZK905_LimiterResponseTime, fromTenths(b + ResponseTimeOffset));
+    setAttributeValue(find, AttributeID_ZK905_LimiterLevel, fromTenths(readInt16LE(b + LimiterLevelOffset)));
+    setAttributeValue(find, AttributeID_ZK905_LimiterResponseTime, fromTenths(readInt16LE(b + ResponseTimeOffset)));
     setAttributeValue(find, AttributeID_ZK905_LimiterReleaseTime, signedByte(b, ReleaseTimeOffset));
     setAttributeValue(find, AttributeID_ZK905_LevelSelect, signedByte(b, LevelSelectOffset));
     return true;

@@ -103,9 +103,9 @@ qint64 QHID::readData(char* data, qint64 maxSize)
 
 qint64 QHID::writeData(const char* data, qint64 size)
 {
-    QByteArray report(ReportSize, '\0');
+    QByteArray report(HidBackend::ReportSize, '\0');
     report[0] = char(m_reportId);
-    std::memcpy(report.data() + 1, data, size_t(std::min<qint64>(size, ReportSize - 1)));
+    std::memcpy(report.data() + 1, data, size_t(std::min<qint64>(size, HidBackend::ReportDataSize)));
     const bool sent = m_handle != HidBackend::InvalidHandle
         && hidBackend()->setOutputReport(m_handle, report);
 
@@ -125,7 +125,7 @@ void QHID::mAnnounceInputReport()
 
 void QHID::mStoreInputReport(const QByteArray& received, quint64 writeSerial)
 {
-    const QByteArray report = received.leftJustified(ReportSize, '\0', true);
+    const QByteArray report = received.leftJustified(HidBackend::ReportSize, '\0', true);
     const int count = quint8(report.at(1)) | (quint8(report.at(2)) << 8);
     const int taken = std::min(count, MaxInputData);
     QMutexLocker lock(&m_bufferLock);

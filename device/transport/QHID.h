@@ -15,8 +15,8 @@
 class QHID : public QIODevice
 {
 public:
-    static constexpr int ReportSize = 257;
-    static constexpr int MaxInputData = 254;
+    // An input report's data after the report ID and its 16-bit count.
+    static constexpr int MaxInputData = HidBackend::ReportSize - 3;
     static constexpr int DefaultReadPauseMs = 30;
 
     QHID();

@@ -18,7 +18,7 @@ void QHIDReadThread::run()
 {
     if (m_pauseMs > 0)
         msleep(static_cast<unsigned long>(m_pauseMs));
-    QByteArray report(QHID::ReportSize, '\0');
+    QByteArray report(HidBackend::ReportSize, '\0');
     if (!hidBackend()->getInputReport(m_handle, &report))
         return;  // a failed request is silent: the engine's reply timer decides
     m_target->mStoreInputReport(report, m_writeSerial);

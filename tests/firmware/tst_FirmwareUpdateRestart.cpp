@@ -1,6 +1,6 @@
 #include "firmware/FirmwareUpdater.h"
 #include "tests/support/FirmwareFileBuilder.h"
-#include "tests/support/SimulatedAmplifierWithBootLoader.h"
+#include "tests/support/SimulatedAmplifier.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,7 +79,7 @@ private slots:
     void init()
     {
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        m_amplifier.reset(new SimulatedAmplifierWithBootLoader);
+        m_amplifier.reset(new SimulatedAmplifier);
         setHidBackend(m_amplifier.get());
         m_updater.reset(new FirmwareUpdater);
         m_updater->mSetPause([](int) {});
@@ -133,7 +133,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<SimulatedAmplifierWithBootLoader> m_amplifier;
+    std::unique_ptr<SimulatedAmplifier> m_amplifier;
     std::unique_ptr<FirmwareUpdater> m_updater;
     QByteArray m_image;
 };

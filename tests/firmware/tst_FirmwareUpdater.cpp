@@ -1,6 +1,6 @@
 #include "firmware/FirmwareUpdater.h"
 #include "tests/support/FirmwareFileBuilder.h"
-#include "tests/support/SimulatedBootLoader.h"
+#include "tests/support/SimulatedAmplifier.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -47,10 +47,11 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir);
         QVERIFY(QDir::setCurrent(m_dir->path()));
-        m_bootLoader.reset(new SimulatedBootLoader);
-        setHidBackend(m_bootLoader.get());
+        m_amplifier.reset(new SimulatedAmplifier);
+        m_amplifier->restartIntoBootLoader();
+        setHidBackend(m_amplifier.get());
         m_updater.reset(new FirmwareUpdater);
-        m_updater->mSetPause([this](int ms) { m_bootLoader->mDevice().mNote(QString("pause %1").arg(ms)); });
+        m_updater->mSetPause([this](int ms) { m_amplifier->bootLoader().mNote(QString("pause %1").arg(ms)); });
         m_progress.clear();
         m_statuses.clear();
         connect(m_updater.get(), &FirmwareUpdater::mProgressChanged, this,
@@ -63,7 +64,7 @@ private slots:
     {
         m_updater.reset();
         setHidBackend(nullptr);
-        m_bootLoader.reset();
+        m_amplifier.reset();
         QDir::setCurrent(QDir::tempPath());
         m_dir.reset();
     }
@@ -75,13 +76,13 @@ private slots:
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata"} + blocks(2)
                                      + QStringList{"pause 500", "upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
-        const QByteArray header = m_bootLoader->mDevice().mHeader();
+        QCOMPARE(m_amplifier->bootLoader().mLog(), expected);
+        const QByteArray header = m_amplifier->bootLoader().mHeader();
         QCOMPARE(headerField(header, 8), 4097u);
         QCOMPARE(headerField(header, 12), 0u);
         QCOMPARE(headerField(header, 16), 0u);
         QCOMPARE(quint8(header.at(20)), quint8(0x3C));
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
         QCOMPARE(codeCopy(), image + QByteArray(4095, '\0'));
         QCOMPARE(m_progress, QList<int>({0, 100}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Completed}));
@@ -116,7 +117,7 @@ private slots:
 
         QVERIFY(m_updater->mRunUpdate(write(
             FirmwareFileBuilder().mAddCode("0123456789", 0xA5).mAddConst(0x11223344, "abcde"))));
-        const QList<QByteArray> records = m_bootLoader->mDevice().mRecords();
+        const QList<QByteArray> records = m_amplifier->bootLoader().mRecords();
         QCOMPARE(records.size(), 36);
         QCOMPARE(records.at(index).toHex(), expected.toHex());
     }
@@ -140,8 +141,8 @@ private slots:
         const QByteArray image = FirmwareFileBuilder::mPattern(imageSize);
         QVERIFY(m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode(image))));
         QCOMPARE(m_progress, progress);
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mDevice().mBlockCount(), (imageSize + 4095) / 4096);
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mBlockCount(), (imageSize + 4095) / 4096);
     }
 
     void sendsCodeThenConstantData()
@@ -154,64 +155,64 @@ private slots:
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata"} + blocks(2)
                                      + QStringList{"pause 500", "constdat"} + blocks(1)
                                      + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
-        const QByteArray header = m_bootLoader->mDevice().mHeader();
+        QCOMPARE(m_amplifier->bootLoader().mLog(), expected);
+        const QByteArray header = m_amplifier->bootLoader().mHeader();
         QCOMPARE(headerField(header, 8), 5000u);
         QCOMPARE(headerField(header, 12), 4096u);
         QCOMPARE(headerField(header, 16), 0xCAFEF00Du);
         QCOMPARE(quint8(header.at(20)), quint8(9));
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mConstImage(), constData);
         QCOMPARE(codeCopy().size(), 8192);
         QCOMPARE(m_progress, QList<int>({0, 100, 0, 100}));
     }
 
     void constOnlyFileSendsAnEmptyCodePart()
     {
-        m_bootLoader->mDevice().mSetAcceptEmptyParts(true);
+        m_amplifier->bootLoader().mSetAcceptEmptyParts(true);
         const QByteArray constData = FirmwareFileBuilder::mPattern(100);
         QVERIFY(m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddConst(1, constData))));
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata", "pause 500",
                                                  "constdat"}
                                      + blocks(1) + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
-        QCOMPARE(headerField(m_bootLoader->mDevice().mHeader(), 8), 0u);
-        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
+        QCOMPARE(m_amplifier->bootLoader().mLog(), expected);
+        QCOMPARE(headerField(m_amplifier->bootLoader().mHeader(), 8), 0u);
+        QCOMPARE(m_amplifier->bootLoader().mConstImage(), constData);
     }
 
     void onlyAnEmptyPartSentFails()
     {
-        m_bootLoader->mDevice().mSetAcceptEmptyParts(true);
-        m_bootLoader->mDevice().mSetAcceptConst(false);
+        m_amplifier->bootLoader().mSetAcceptEmptyParts(true);
+        m_amplifier->bootLoader().mSetAcceptConst(false);
         QVERIFY(!m_updater->mRunUpdate(
             write(FirmwareFileBuilder().mAddConst(1, FirmwareFileBuilder::mPattern(100)))));
 
-        QCOMPARE(m_bootLoader->mDevice().mLog(),
+        QCOMPARE(m_amplifier->bootLoader().mLog(),
                  QStringList({"open", "cxxx", "read", "codedata", "pause 500", "upinfo er", "close"}));
         QCOMPARE(m_statuses.last(), Status::Failed);
     }
 
     void refusedCodePartSkipsToConstantData()
     {
-        m_bootLoader->mDevice().mSetAcceptCode(false);
+        m_amplifier->bootLoader().mSetAcceptCode(false);
         const QByteArray constData = FirmwareFileBuilder::mPattern(100);
         QVERIFY(m_updater->mRunUpdate(write(
             FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(10)).mAddConst(1, constData))));
 
         const QStringList expected = QStringList{"open", "cxxx", "read", "pause 500", "constdat"}
                                      + blocks(1) + QStringList{"upinfo ok", "close"};
-        QCOMPARE(m_bootLoader->mDevice().mLog(), expected);
+        QCOMPARE(m_amplifier->bootLoader().mLog(), expected);
         QVERIFY(!QFile::exists("code.bin"));
     }
 
     void headerAcceptingNothingFails()
     {
-        m_bootLoader->mDevice().mSetAcceptCode(false);
-        m_bootLoader->mDevice().mSetAcceptConst(false);
+        m_amplifier->bootLoader().mSetAcceptCode(false);
+        m_amplifier->bootLoader().mSetAcceptConst(false);
         QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode("abc").mAddConst(1, "x"))));
 
-        QCOMPARE(m_bootLoader->mDevice().mLog(),
+        QCOMPARE(m_amplifier->bootLoader().mLog(),
                  QStringList({"open", "cxxx", "read", "pause 500", "upinfo er", "close"}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
         QCOMPARE(m_progress, QList<int>({0}));
@@ -234,16 +235,16 @@ private slots:
         QFETCH(bool, silent);
         QFETCH(int, block);
 
-        silent ? m_bootLoader->mDevice().mSilenceBlock(block) : m_bootLoader->mDevice().mRefuseBlock(block);
+        silent ? m_amplifier->bootLoader().mSilenceBlock(block) : m_amplifier->bootLoader().mRefuseBlock(block);
         const QByteArray image = FirmwareFileBuilder::mPattern(3 * 4096);
         const QByteArray constData = FirmwareFileBuilder::mPattern(10);
         QVERIFY(!m_updater->mRunUpdate(
             write(FirmwareFileBuilder().mAddCode(image).mAddConst(0, constData))));
 
-        QCOMPARE(m_bootLoader->mDevice().mBlockCount(), 4);
-        QCOMPARE(m_bootLoader->mDevice().mClosingResult(), QByteArray("er"));
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
-        QCOMPARE(m_bootLoader->mDevice().mConstImage(), constData);
+        QCOMPARE(m_amplifier->bootLoader().mBlockCount(), 4);
+        QCOMPARE(m_amplifier->bootLoader().mClosingResult(), QByteArray("er"));
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mConstImage(), constData);
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 
@@ -271,28 +272,28 @@ private slots:
         out.write(file);
         out.close();
         QVERIFY(!m_updater->mRunUpdate("bad.fw"));
-        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 
     void missingFileOrBootLoaderFails()
     {
         QVERIFY(!m_updater->mRunUpdate("missing.fw"));
-        m_bootLoader->mSetPresent(false);
+        m_amplifier->unplug();
         QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode("abc"))));
-        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
         QCOMPARE(m_statuses,
                  QList<Status>({Status::Started, Status::Failed, Status::Started, Status::Failed}));
     }
 
     void bootLoaderPulledMidTransferFails()
     {
-        m_bootLoader->mUnplugAfterWrites(20);
+        m_amplifier->unplugAfterWrites(20);
         QVERIFY(!m_updater->mRunUpdate(
             write(FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(3 * 4096)))));
 
-        QCOMPARE(m_bootLoader->mDevice().mRecords().size(), 20);
-        QVERIFY(m_bootLoader->mDevice().mLog().contains("unplugged"));
+        QCOMPARE(m_amplifier->bootLoader().mRecords().size(), 20);
+        QVERIFY(m_amplifier->bootLoader().mLog().contains("unplugged"));
         QCOMPARE(m_progress, QList<int>({0}));
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
@@ -309,7 +310,7 @@ private slots:
     {
         const QByteArray image = FirmwareFileBuilder::mPattern(100);
         m_updater->mStartUpdate(write(FirmwareFileBuilder().mAddCode(image)));
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Completed}));
     }
 
@@ -321,10 +322,10 @@ private slots:
         otherVendor.productId = 0x1234;
         otherVendor.usagePage = 0xFF00;
         otherVendor.usage = 1;
-        m_bootLoader->mSetOtherInterfaces({otherVendor});
-        m_bootLoader->mSetPresent(false);
+        m_amplifier->setForeignInterfaces({otherVendor});
+        m_amplifier->unplug();
         m_updater->mStartUpdate(write(FirmwareFileBuilder().mAddCode("abc")));
-        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
         QVERIFY(m_statuses.isEmpty());
     }
 
@@ -336,7 +337,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<SimulatedBootLoader> m_bootLoader;
+    std::unique_ptr<SimulatedAmplifier> m_amplifier;  // restarted into its boot loader
     std::unique_ptr<FirmwareUpdater> m_updater;
     QList<int> m_progress;
     QList<Status> m_statuses;

@@ -1,5 +1,5 @@
 #include "firmware/RawHidPort.h"
-#include "tests/support/SimulatedBootLoader.h"
+#include "tests/support/SimulatedAmplifier.h"
 
 #include <QtTest>
 
@@ -33,14 +33,15 @@ class tst_RawHidPort : public QObject
 private slots:
     void init()
     {
-        m_bootLoader.reset(new SimulatedBootLoader);
-        setHidBackend(m_bootLoader.get());
+        m_amplifier.reset(new SimulatedAmplifier);
+        m_amplifier->restartIntoBootLoader();
+        setHidBackend(m_amplifier.get());
     }
 
     void cleanup()
     {
         setHidBackend(nullptr);
-        m_bootLoader.reset();
+        m_amplifier.reset();
     }
 
     void findsTheFirstBootLoader_data()
@@ -69,8 +70,9 @@ private slots:
         QFETCH(bool, bootLoaderPresent);
         QFETCH(QString, expectedPath);
 
-        m_bootLoader->mSetOtherInterfaces(others);
-        m_bootLoader->mSetPresent(bootLoaderPresent);
+        m_amplifier->setForeignInterfaces(others);
+        if (!bootLoaderPresent)
+            m_amplifier->unplug();
         RawHidPort port;
         QCOMPARE(port.mFindBootLoader(), !expectedPath.isEmpty());
         QCOMPARE(port.mDevicePath(), expectedPath);
@@ -81,15 +83,15 @@ private slots:
         RawHidPort port;
         QVERIFY(!port.mOpen());
         QVERIFY(port.mFindBootLoader());
-        m_bootLoader->mSetPresent(false);
+        m_amplifier->unplug();
         QVERIFY(!port.mFindBootLoader());
         QVERIFY(!port.mOpen());
-        m_bootLoader->mSetPresent(true);
+        m_amplifier->plugIn();
         QVERIFY(port.mFindBootLoader());
         QVERIFY(port.mOpen());
-        QVERIFY(m_bootLoader->mIsOpen());
+        QVERIFY(m_amplifier->isOpen(&m_amplifier->bootLoader()));
         port.mClose();
-        QVERIFY(!m_bootLoader->mIsOpen());
+        QVERIFY(!m_amplifier->isOpen(&m_amplifier->bootLoader()));
     }
 
     void closesWhenDestroyed()
@@ -98,7 +100,7 @@ private slots:
             RawHidPort port;
             QVERIFY(port.mFindBootLoader() && port.mOpen());
         }
-        QVERIFY(!m_bootLoader->mIsOpen());
+        QVERIFY(!m_amplifier->isOpen(&m_amplifier->bootLoader()));
     }
 
     void writesTheRecordAfterReportIdZero()
@@ -108,8 +110,8 @@ private slots:
         QVERIFY(port.mFindBootLoader() && port.mOpen());
         const FirmwareReport record = countingRecord();
         QVERIFY(port.mWriteReport(record));
-        QCOMPARE(m_bootLoader->mDevice().mRecords().size(), 1);
-        QCOMPARE(m_bootLoader->mDevice().mRecords().first(),
+        QCOMPARE(m_amplifier->bootLoader().mRecords().size(), 1);
+        QCOMPARE(m_amplifier->bootLoader().mRecords().first(),
                  QByteArray(reinterpret_cast<const char*>(record.data()), 256));
     }
 
@@ -146,11 +148,11 @@ private slots:
         QVERIFY(!port.mWriteReport(reply));
         QVERIFY(!port.mReadReport(reply));
         QVERIFY(reply == FirmwareReport{});
-        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
     }
 
 private:
-    std::unique_ptr<SimulatedBootLoader> m_bootLoader;
+    std::unique_ptr<SimulatedAmplifier> m_amplifier;  // restarted into its boot loader
 };
 
 QTEST_GUILESS_MAIN(tst_RawHidPort)

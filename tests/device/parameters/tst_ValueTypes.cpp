@@ -1,6 +1,8 @@
 #include "device/parameters/EQPointValue.h"
 #include "device/parameters/EQPointValueSlope.h"
 #include "device/parameters/FreeLinkBit8Channel.h"
+#include "device/parameters/SameValue.h"
+#include "device/parameters/Tenths.h"
 #include "device/parameters/ZrMetaTypes.h"
 
 #include <QtTest>
@@ -15,6 +17,46 @@ class tst_ValueTypes : public QObject
 
 private slots:
     void initTestCase() { zrRegisterMetaTypes(); }
+
+    // The limiter's wire count, shared by requests and the system block.
+    void tenths_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("count");
+        QTest::newRow("0.7") << 0.7 << 7;
+        QTest::newRow("-30") << -30.0 << -300;
+        QTest::newRow("half away from zero") << -0.25 << -3;
+        QTest::newRow("largest") << 3276.7 << 32767;
+        QTest::newRow("3300 clamped") << 3300.0 << 32767;
+        QTest::newRow("-3300 clamped") << -3300.0 << -32768;
+        QTest::newRow("infinity clamped") << double(INFINITY) << 32767;
+        QTest::newRow("NaN") << double(NAN) << 0;
+    }
+    void tenths()
+    {
+        QFETCH(double, value);
+        QFETCH(int, count);
+        QCOMPARE(int(toTenths(value)), count);
+    }
+
+    void sameVariant_data()
+    {
+        QTest::addColumn<QVariant>("a");
+        QTest::addColumn<QVariant>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("NaN floats") << QVariant::fromValue(NAN) << QVariant::fromValue(NAN) << true;
+        QTest::newRow("NaN float and double") << QVariant::fromValue(NAN) << QVariant(double(NAN)) << true;
+        QTest::newRow("NaN and 0") << QVariant::fromValue(NAN) << QVariant::fromValue(0.0f) << false;
+        QTest::newRow("equal floats") << QVariant::fromValue(1.5f) << QVariant::fromValue(1.5f) << true;
+        QTest::newRow("different ints") << QVariant(1) << QVariant(2) << false;
+    }
+    void sameVariant()
+    {
+        QFETCH(QVariant, a);
+        QFETCH(QVariant, b);
+        QFETCH(bool, same);
+        QCOMPARE(zrSameVariant(a, b), same);
+    }
 
     void packedLayout()
     {

@@ -67,6 +67,11 @@ private slots:
                                      << hex("E0 A2 06 00 B7 00 22 07 00 C0");
         QTest::newRow("limiter response 100") << 0 << 35 << W << QVariant::fromValue(100.0f)
                                               << hex("E0 A2 06 00 B7 00 23 E8 03 A5");
+        // Beyond the 16-bit count the value is clamped, as in the system block.
+        QTest::newRow("limiter response 3300 clamped") << 0 << 35 << W << QVariant::fromValue(3300.0f)
+                                                       << hex("E0 A2 06 00 B7 00 23 FF 7F 38");
+        QTest::newRow("limiter -3300 clamped") << 0 << 34 << W << QVariant::fromValue(-3300.0f)
+                                               << hex("E0 A2 06 00 B7 00 22 00 80 39");
         QTest::newRow("high-priority action truncated") << 0 << 20 << W << QVariant::fromValue(55.9f)
                                                         << hex("E0 A2 05 00 B7 00 14 37 E2");
         QTest::newRow("save to slot 1") << 0 << 6 << W << QVariant(-127) << hex("E0 A2 05 00 B7 00 06 81 1E");

@@ -59,7 +59,7 @@ HidInterfaceInfo interfaceInfo(const QString& path, quint16 vendor, quint16 prod
 
 QByteArray inputReport(int count, char fill)
 {
-    QByteArray report(QHID::ReportSize, fill);
+    QByteArray report(HidBackend::ReportSize, fill);
     report[0] = 0;
     report[1] = char(count & 0xFF);
     report[2] = char(count >> 8);
