@@ -9,6 +9,9 @@ const QStringList CjkSans = {
     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback"),
 };
+const QStringList CjkSansHalfWidthLatin = {
+    QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Source Han Sans HW SC"),
+};
 const QStringList CjkSerif = {
     QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
     QStringLiteral("AR PL UMing CN"),
@@ -26,9 +29,11 @@ struct Substitution
 QList<Substitution> substitutions()
 {
     return {
-        {{QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("微软雅黑"),
-          QStringLiteral("Microsoft YaHei")},
-         CjkSans + LatinSans},
+        // SimHei draws Latin at half the width of a Chinese character, and the
+        // forms' narrow captions are sized for that: the monospaced CJK face
+        // keeps those proportions.
+        {{QStringLiteral("黑体"), QStringLiteral("SimHei")}, CjkSansHalfWidthLatin + CjkSans + LatinSans},
+        {{QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")}, CjkSans + LatinSans},
         // Song faces are serif; the sans face still beats a missing glyph.
         {{QStringLiteral("宋体"), QStringLiteral("SimSun")}, CjkSerif + CjkSans + LatinSans},
         // Arial captions also carry Chinese text, hence the CJK fallback.

@@ -43,8 +43,12 @@ HidReportDescriptor HidReportDescriptor::parse(const QByteArray& descriptor)
             result.usagePage = quint16(data);
             havePage = true;
         } else if (!haveUsage && type == ItemTypeLocal && tag == TagUsage) {
-            result.usage = quint16(data);  // a 4-byte usage holds its page above
+            result.usage = quint16(data);
             haveUsage = true;
+            if (size == 4) {  // an extended usage names its own page, whatever the Usage Page item says
+                result.usagePage = quint16(data >> 16);
+                havePage = true;
+            }
         }
         pos += 1 + size;
     }

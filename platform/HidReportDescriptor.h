@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 // The top-level usage of a HID interface: the first Usage Page and the first
-// Usage item of its report descriptor (0 where the descriptor has none).
+// Usage item of its report descriptor (0 where the descriptor has none); a
+// 4-byte first Usage carries its page itself. Any bytes are safe to parse.
 struct HidReportDescriptor
 {
     quint16 usagePage = 0;

@@ -2,8 +2,11 @@
 
 #include "platform/HidReportDescriptor.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QSysInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <libudev.h>
 #include <linux/hidraw.h>
@@ -54,6 +57,25 @@ bool describe(udev_device* hidraw, HidInterfaceInfo* info)
     return true;
 }
 
+// With a null buffer a kernel that knows the report ioctls fails with EFAULT
+// before anything reaches the device; one from before 5.11 rejects the
+// request itself with EINVAL (ENOTTY where the node is no hidraw node).
+bool acceptsReportRequests(int fd)
+{
+    for (const unsigned long request : {HIDIOCSOUTPUT(2), HIDIOCGINPUT(2)}) {
+        if (::ioctl(fd, request, nullptr) < 0 && (errno == EINVAL || errno == ENOTTY))
+            return false;
+    }
+    return true;
+}
+
+void warnReportRequestsMissing(const QString& path)
+{
+    qWarning().noquote() << QStringLiteral("%1: the kernel (%2) refuses the hidraw report requests HIDIOCSOUTPUT "
+                                           "and HIDIOCGINPUT; the amplifier needs Linux 5.11 or later.")
+                                .arg(path, QSysInfo::kernelVersion());
+}
+
 }  // namespace
 
 QList<HidInterfaceInfo> HidrawBackend::enumerate()
@@ -80,7 +102,15 @@ QList<HidInterfaceInfo> HidrawBackend::enumerate()
 HidBackend::Handle HidrawBackend::open(const QString& path, bool readWrite)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), (readWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    return fd < 0 ? InvalidHandle : Handle(fd);
+    if (fd < 0)
+        return InvalidHandle;
+    // Only read-write handles exchange reports; a read-only probe still lists the device.
+    if (readWrite && !acceptsReportRequests(fd)) {
+        warnReportRequestsMissing(path);
+        ::close(fd);
+        return InvalidHandle;
+    }
+    return Handle(fd);
 }
 
 bool HidrawBackend::setOutputReport(Handle handle, const QByteArray& report)

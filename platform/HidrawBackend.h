@@ -2,10 +2,15 @@
 
 #include "platform/HidBackend.h"
 
-// The Linux HID backend: interfaces are hidraw nodes found through udev; the
-// reports go through the hidraw ioctls that issue the same HID class control
-// requests as the Windows calls (SET_REPORT Output, GET_REPORT Input,
-// SET_REPORT Feature). A handle is the file descriptor.
+// The Linux HID backend: interfaces are hidraw nodes found through udev, and
+// a handle is the file descriptor. Input and feature reports go as HID class
+// control requests (GET_REPORT Input, SET_REPORT Feature), as on Windows. An
+// output report (HIDIOCSOUTPUT, and write() alike) goes as SET_REPORT Output
+// only when the interface has no interrupt OUT endpoint or usbhid has the
+// quirk NO_OUTPUT_REPORTS_ON_INTR_EP for the device
+// (packaging/zk905-usbhid.conf); otherwise it is an interrupt transfer.
+// The report ioctls came with Linux 5.11: a read-write open on an older
+// kernel fails, with the reason on standard error, so a connect ends at once.
 class HidrawBackend : public HidBackend
 {
 public:

@@ -184,6 +184,210 @@
     </message>
 </context>
 <context>
+    <name>ZK905Form</name>
+    <message>
+        <source>选项</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>调用</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>低优先级音源</source>
+        <translation>Low priority</translation>
+    </message>
+    <message>
+        <source>高优先级音源</source>
+        <translation>High priority</translation>
+    </message>
+    <message>
+        <source>标号</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>EQ PASS</translation>
+    </message>
+    <message>
+        <source>DSP开启</source>
+        <translation>DSP ON</translation>
+    </message>
+    <message>
+        <source>参量
+均衡</source>
+        <translation>PEQ</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>厘米</source>
+        <translation>CM</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>主音量</source>
+        <translation>Main Volume</translation>
+    </message>
+    <message>
+        <source>延时单位：</source>
+        <translation>DLY Uint:</translation>
+    </message>
+    <message>
+        <source>重置输出</source>
+        <translation>Reset Output</translation>
+    </message>
+    <message>
+        <source>输出联调</source>
+        <translation>Link L&amp;R</translation>
+    </message>
+    <message>
+        <source>输入功放灵敏度设置</source>
+        <translation>IASSetting</translation>
+    </message>
+    <message>
+        <source>DEQ工作模式</source>
+        <translation>DEQ Work Mode</translation>
+    </message>
+    <message>
+        <source>均衡选择</source>
+        <translation>Balanced selection</translation>
+    </message>
+    <message>
+        <source>频响</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>整车联调：</source>
+        <translation>FL-FL-RL-RR:</translation>
+    </message>
+    <message>
+        <source>前声场联调：</source>
+        <translation>FL-FR:</translation>
+    </message>
+    <message>
+        <source>后声场联调：</source>
+        <translation>RL-RR:</translation>
+    </message>
+    <message>
+        <source>中低音联调：</source>
+        <translation>CEN_SUB:</translation>
+    </message>
+    <message>
+        <source>一首歌的时间，让你知道我的实力</source>
+        <translation>The time of a song,let you know my strength</translation>
+    </message>
+    <message>
+        <source>延时自定义</source>
+        <translation>Delay Custom</translation>
+    </message>
+    <message>
+        <source>场景</source>
+        <translation>Sce</translation>
+    </message>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>电平选择：</source>
+        <translation>Level select</translation>
+    </message>
+    <message>
+        <source>配置关锁</source>
+        <translation>Lock close</translation>
+    </message>
+    <message>
+        <source>限幅器&gt;&gt;</source>
+        <translation>Limiter&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>超高音</source>
+        <translation>SupTre</translation>
+    </message>
+    <message>
+        <source>超低音</source>
+        <translation>SUBWOOFER</translation>
+    </message>
+    <message>
+        <source>中高音</source>
+        <translation>MID TREBLE</translation>
+    </message>
+    <message>
+        <source>中音</source>
+        <translation>MIDDLE</translation>
+    </message>
+    <message>
+        <source>低音</source>
+        <translation>BASS</translation>
+    </message>
+    <message>
+        <source>中低音</source>
+        <translation>MID BASS</translation>
+    </message>
+    <message>
+        <source>高音</source>
+        <translation>TREBLE</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source> 设备未就绪</source>
+        <translation>Device not ready</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>数字音源&gt;&gt;</source>
+        <translation>Digital source&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>切换音源</source>
+        <translation>Switch source</translation>
+    </message>
+    <message>
+        <source>混音模式</source>
+        <translation>Mixing mode</translation>
+    </message>
+    <message>
+        <source>输出联调&gt;&gt;</source>
+        <translation>Link&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>左右联调</source>
+        <translation>LR link</translation>
+    </message>
+</context>
+<context>
     <name>ZrCombinationWidgetCH</name>
     <message>
         <source>空</source>

@@ -39,6 +39,29 @@ private slots:
             QVERIFY(QFontDatabase().writingSystems(family).contains(QFontDatabase::SimplifiedChinese));
         QVERIFY(QFontMetrics(font).inFont(QChar(0x8C03))); // 调
     }
+
+    // The forms' narrow captions ("Num" in 24 px at 12 px) are sized for
+    // SimHei, whose Latin letters are half as wide as a Chinese character.
+    void simHeiLatinIsHalfWidth_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<int>("pixelSize");
+        for (const char* name : {"黑体", "SimHei"}) {
+            for (int pixelSize : {12, 14})
+                QTest::addRow("%s %d px", name, pixelSize) << QString::fromUtf8(name) << pixelSize;
+        }
+    }
+    void simHeiLatinIsHalfWidth()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(int, pixelSize);
+        QFont font(windowsName);
+        font.setPixelSize(pixelSize);
+        const QFontMetrics metrics(font);
+        const int chinese = metrics.horizontalAdvance(QChar(0x8C03)); // 调
+        for (const QString& latin : {QStringLiteral("N"), QStringLiteral("m"), QStringLiteral("8")})
+            QCOMPARE(metrics.horizontalAdvance(latin) * 2, chinese);
+    }
 };
 
 QTEST_MAIN(tst_FontSubstitutions)

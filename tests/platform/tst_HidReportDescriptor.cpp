@@ -25,6 +25,10 @@ private slots:
                                            << 0x000C << 0x0001;
         QTest::newRow("4-byte usage carries its page") << QByteArray::fromHex("05010b02000100")
                                                        << 0x0001 << 0x0002;
+        QTest::newRow("4-byte usage's page wins") << QByteArray::fromHex("05010b55aa00ffa101")
+                                                  << 0xFF00 << 0xAA55;
+        QTest::newRow("4-byte usage before any page") << QByteArray::fromHex("0b55aa00ff0501a101")
+                                                      << 0xFF00 << 0xAA55;
         QTest::newRow("truncated item") << QByteArray::fromHex("0600") << 0 << 0;
         QTest::newRow("truncated long item") << QByteArray::fromHex("fe") << 0 << 0;
         QTest::newRow("empty") << QByteArray() << 0 << 0;

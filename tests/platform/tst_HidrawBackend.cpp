@@ -31,6 +31,22 @@ private slots:
         QVERIFY(!backend.setFeature(HidBackend::InvalidHandle, QByteArray::fromHex("0055")));
         backend.close(HidBackend::InvalidHandle);
     }
+
+    // /dev/null refuses the report requests as a hidraw node of a kernel
+    // before 5.11 does: the device can still be probed, but not opened for
+    // reports, and the reason goes to standard error.
+    void aNodeRefusingReportRequestsIsNotOpenedForReports()
+    {
+        HidrawBackend backend;
+        const HidBackend::Handle probe = backend.open("/dev/null", false);
+        QVERIFY(probe != HidBackend::InvalidHandle);
+        backend.close(probe);
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^/dev/null: the kernel \\(.+\\) refuses the hidraw report requests "
+                                                "HIDIOCSOUTPUT and HIDIOCGINPUT; .*Linux 5\\.11 or later"));
+        QCOMPARE(backend.open("/dev/null", true), HidBackend::InvalidHandle);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_HidrawBackend)

@@ -52,67 +52,68 @@ void drawGlass(QPainter& p, const QPolygonF& shape)
     p.drawPolygon(shape);
 }
 
-// A car seen from above, front at the top, as the speaker-delay panel shows it.
-QImage car()
+// A car seen from above, front at the top, in a 78 x 165 box.
+void drawCar(QPainter& p)
 {
-    return paint(78, 165, [](QPainter& p) {
-        drawWheels(p);
-        const QPainterPath body = bodyOutline();
-        p.setPen(QPen(QColor(0x2A, 0x2C, 0x30), 1.2));
-        p.setBrush(metallic(4, 74));
-        p.drawPath(body);
+    drawWheels(p);
+    const QPainterPath body = bodyOutline();
+    p.setPen(QPen(QColor(0x2A, 0x2C, 0x30), 1.2));
+    p.setBrush(metallic(4, 74));
+    p.drawPath(body);
 
-        // Bonnet creases and the boot lid seam.
-        p.setPen(QPen(withAlpha(Qt::black, 60), 1));
-        p.drawLine(QPointF(27, 10), QPointF(25, 44));
-        p.drawLine(QPointF(51, 10), QPointF(53, 44));
-        p.drawLine(QPointF(14, 141), QPointF(64, 141));
+    // Bonnet creases and the boot lid seam.
+    p.setPen(QPen(withAlpha(Qt::black, 60), 1));
+    p.drawLine(QPointF(27, 10), QPointF(25, 44));
+    p.drawLine(QPointF(51, 10), QPointF(53, 44));
+    p.drawLine(QPointF(14, 141), QPointF(64, 141));
 
-        drawGlass(p, QPolygonF({QPointF(12, 52), QPointF(66, 52), QPointF(60, 74), QPointF(18, 74)}));
-        drawGlass(p, QPolygonF({QPointF(18, 121), QPointF(60, 121), QPointF(64, 137), QPointF(14, 137)}));
-        drawGlass(p, QPolygonF({QPointF(8, 60), QPointF(13, 76), QPointF(13, 119), QPointF(8, 128)}));
-        drawGlass(p, QPolygonF({QPointF(70, 60), QPointF(65, 76), QPointF(65, 119), QPointF(70, 128)}));
+    drawGlass(p, QPolygonF({QPointF(12, 52), QPointF(66, 52), QPointF(60, 74), QPointF(18, 74)}));
+    drawGlass(p, QPolygonF({QPointF(18, 121), QPointF(60, 121), QPointF(64, 137), QPointF(14, 137)}));
+    drawGlass(p, QPolygonF({QPointF(8, 60), QPointF(13, 76), QPointF(13, 119), QPointF(8, 128)}));
+    drawGlass(p, QPolygonF({QPointF(70, 60), QPointF(65, 76), QPointF(65, 119), QPointF(70, 128)}));
 
-        // Roof with a soft reflection.
-        p.setPen(QPen(withAlpha(Qt::black, 70), 1));
-        p.setBrush(metallic(18, 60, 12));
-        p.drawRoundedRect(QRectF(17, 75, 44, 45), 5, 5);
-        p.setPen(QPen(withAlpha(Qt::white, 90), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(16, 56), QPointF(28, 55));
+    // Roof with a soft reflection.
+    p.setPen(QPen(withAlpha(Qt::black, 70), 1));
+    p.setBrush(metallic(18, 60, 12));
+    p.drawRoundedRect(QRectF(17, 75, 44, 45), 5, 5);
+    p.setPen(QPen(withAlpha(Qt::white, 90), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 56), QPointF(28, 55));
 
-        // Mirrors.
-        p.setPen(QPen(QColor(0x2A, 0x2C, 0x30), 1));
-        p.setBrush(QColor(0x8A, 0x8E, 0x95));
-        p.drawEllipse(QRectF(0, 56, 7, 5));
-        p.drawEllipse(QRectF(71, 56, 7, 5));
+    // Mirrors.
+    p.setPen(QPen(QColor(0x2A, 0x2C, 0x30), 1));
+    p.setBrush(QColor(0x8A, 0x8E, 0x95));
+    p.drawEllipse(QRectF(0, 56, 7, 5));
+    p.drawEllipse(QRectF(71, 56, 7, 5));
 
-        // Head and tail lights.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xF3, 0xD0));
-        p.drawRoundedRect(QRectF(10, 7, 12, 4), 2, 2);
-        p.drawRoundedRect(QRectF(56, 7, 12, 4), 2, 2);
-        p.setBrush(QColor(0xD0, 0x2A, 0x2A));
-        p.drawRoundedRect(QRectF(9, 154, 13, 4), 2, 2);
-        p.drawRoundedRect(QRectF(56, 154, 13, 4), 2, 2);
-    });
+    // Head and tail lights.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xF3, 0xD0));
+    p.drawRoundedRect(QRectF(10, 7, 12, 4), 2, 2);
+    p.drawRoundedRect(QRectF(56, 7, 12, 4), 2, 2);
+    p.setBrush(QColor(0xD0, 0x2A, 0x2A));
+    p.drawRoundedRect(QRectF(9, 154, 13, 4), 2, 2);
+    p.drawRoundedRect(QRectF(56, 154, 13, 4), 2, 2);
 }
 
-// The area the listening position moves in. It lies over the car picture,
-// so it stays faint: a dashed edge, a grid and a centre cross.
+// The car of the speaker-delay panel.
+QImage car()
+{
+    return paint(78, 165, drawCar);
+}
+
+// The area the listening position moves in. The panel's own car picture is
+// hidden while it is shown, so it carries the car itself, inside a faint
+// dashed edge.
 QImage listeningArea()
 {
     return paint(116, 158, [](QPainter& p) {
         p.setPen(QPen(withAlpha(Palette::Gold, 90), 1, Qt::DashLine));
         p.setBrush(withAlpha(Qt::white, 6));
         p.drawRoundedRect(QRectF(1.5, 1.5, 113, 155), 10, 10);
-        p.setPen(QPen(withAlpha(Qt::white, 16), 1));
-        for (int x = 29; x < 116; x += 29)
-            p.drawLine(QPointF(x + 0.5, 4), QPointF(x + 0.5, 154));
-        for (int y = 31; y < 158; y += 32)
-            p.drawLine(QPointF(4, y + 0.5), QPointF(112, y + 0.5));
-        p.setPen(QPen(withAlpha(Palette::Gold, 70), 1));
-        p.drawLine(QPointF(52, 79.5), QPointF(64, 79.5));
-        p.drawLine(QPointF(58.5, 73), QPointF(58.5, 86));
+        const qreal scale = 150.0 / 165.0;
+        p.translate((116 - 78 * scale) / 2, 4);
+        p.scale(scale, scale);
+        drawCar(p);
     });
 }
 

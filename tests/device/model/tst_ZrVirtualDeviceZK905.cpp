@@ -5,8 +5,10 @@
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/protocol/CommunicationRule.h"
+#include "device/transport/QHID.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +20,17 @@ QList<int> channelBlocks()
 {
     return {1, 2, 3, 4, 5, 6, 7, 8};
 }
+
+// The amplifier on a kernel without the hidraw report requests, as the hidraw
+// backend presents it: a read-only probe opens, a read-write open fails.
+class AmplifierOnOldKernel : public SimulatedAmplifier
+{
+public:
+    Handle open(const QString& path, bool readWrite) override
+    {
+        return readWrite ? InvalidHandle : SimulatedAmplifier::open(path, readWrite);
+    }
+};
 
 }  // namespace
 
@@ -176,6 +189,21 @@ private slots:
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(amp().frames().isEmpty());
+    }
+
+    void kernelWithoutReportRequestsEndsTheConnectAtOnce()
+    {
+        AmplifierOnOldKernel oldKernel;
+        setHidBackend(&oldKernel);
+        const auto restore = qScopeGuard([this] { setHidBackend(&amp()); });
+        QCOMPARE(device().mGetHID()->mFindDevices(0x8888, 0x1234).size(), 1);  // still listed
+
+        device().mSlotConnect();  // no event loop: the result must not wait for a time-out
+        QCOMPARE(m_fix->results().size(), 1);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(oldKernel.frames().isEmpty());
+        QCOMPARE(oldKernel.openHandles(), 0);
     }
 
     void disconnectClosesTheLink()
