@@ -1,9 +1,13 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "mainwindow/ZK905Form.h"
+#include "platform/FontSubstitutions.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "zk905-tuning: the main window is not built yet.\n";
-    return 0;
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    ZK905Form window;
+    window.show();
+    return app.exec();
 }

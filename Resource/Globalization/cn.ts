@@ -386,6 +386,251 @@
         <source>左右联调</source>
         <translation>LR link</translation>
     </message>
+    <message>
+        <source>蓝牙信号增益</source>
+        <translation>Bluetooth signal gain</translation>
+    </message>
+    <message>
+        <source>USB声卡增益</source>
+        <translation>USB Audio Gain</translation>
+    </message>
+    <message>
+        <source>高优先音源输入时动作</source>
+        <translation>HPSIaction</translation>
+    </message>
+    <message>
+        <source>警告！</source>
+        <translation>Warnning!</translation>
+    </message>
+    <message>
+        <source>该操作将会恢复到出厂时的状态</source>
+        <translation>The operation will restore factory Settings</translation>
+    </message>
+    <message>
+        <source>低通滤波器</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>ZK905汽车DSP功放</source>
+        <translation>ZK905 car dsp amplifier</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Low level</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Opt</translation>
+    </message>
+    <message>
+        <source>USB声卡</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Blutooth</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>U disk</translation>
+    </message>
+    <message>
+        <source>配置开锁</source>
+        <translation>Lock open</translation>
+    </message>
+    <message>
+        <source>自由联调</source>
+        <translation>DIS link</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory Reset</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>以前左为基准</source>
+        <translation>FL Benchmark</translation>
+    </message>
+    <message>
+        <source>以前右为基准</source>
+        <translation>FR Benchmark</translation>
+    </message>
+    <message>
+        <source>以后左为基准</source>
+        <translation>RL Benchmark</translation>
+    </message>
+    <message>
+        <source>以后右为基准</source>
+        <translation>RR Benchmark</translation>
+    </message>
+    <message>
+        <source>以中置为基准</source>
+        <translation>Center Benchmark</translation>
+    </message>
+    <message>
+        <source>以超低为基准</source>
+        <translation>SUB Benchmark</translation>
+    </message>
+    <message>
+        <source>音源选择</source>
+        <translation>Source selection</translation>
+    </message>
+    <message>
+        <source>高电平信号增益</source>
+        <translation>High level Signal Gain</translation>
+    </message>
+    <message>
+        <source>噪声门阈值</source>
+        <translation>Noise gate threshold</translation>
+    </message>
+    <message>
+        <source>音源优先选择</source>
+        <translation>Source preference</translation>
+    </message>
+    <message>
+        <source>激活DEQ</source>
+        <translation>Activation DEQ</translation>
+    </message>
+    <message>
+        <source>查看固件版本号</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>查看软件版本号</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>前左</source>
+        <translation>FL</translation>
+    </message>
+    <message>
+        <source>前右</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>后左</source>
+        <translation>RL</translation>
+    </message>
+    <message>
+        <source>后右</source>
+        <translation>RR</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>DSP音效已关闭</source>
+        <translation>DSP OFF</translation>
+    </message>
+    <message>
+        <source>DSP音效已开启</source>
+        <translation>DSP ON</translation>
+    </message>
+    <message>
+        <source>大厅</source>
+        <translation>Lobby</translation>
+    </message>
+    <message>
+        <source>古典</source>
+        <translation>Classical</translation>
+    </message>
+    <message>
+        <source>流行</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <source>派对</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>瑞格</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <source>舞曲</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>现场</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>摇滚</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>保存为内置音效:</source>
+        <translation>Save as built-in sound</translation>
+    </message>
+    <message>
+        <source>保存电脑文件:</source>
+        <translation>Save as computer file</translation>
+    </message>
+    <message>
+        <source>调用内置音效:</source>
+        <translation>Load built-in sound</translation>
+    </message>
+    <message>
+        <source>调用电脑文件:</source>
+        <translation>Load computer file</translation>
+    </message>
+    <message>
+        <source>连接中...</source>
+        <translation>Connectting</translation>
+    </message>
+    <message>
+        <source>断开中...</source>
+        <translation>Disconnectting</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>不能识别的设备！</source>
+        <translation>Unrecognized device!</translation>
+    </message>
+    <message>
+        <source>图示
+均衡</source>
+        <translation>GEQ</translation>
+    </message>
+    <message>
+        <source>延时扬声器</source>
+        <translation>Delay Sound</translation>
+    </message>
+    <message>
+        <source>切换模式</source>
+        <translation>Switch mode</translation>
+    </message>
 </context>
 <context>
     <name>ZrCombinationWidgetCH</name>

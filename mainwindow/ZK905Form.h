@@ -1,0 +1,288 @@
+#pragma once
+
+#include "controls/values/ZrWSSList.h"
+#include "controls/values/ZrWidgetSynchronizerRadioButton.h"
+#include "controls/widgets/PropertyChanger.h"
+#include "controls/widgets/ZrButtonGroup.h"
+#include "controls/widgets/ZrWidget.h"
+#include "device/model/ZrExeResult.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
+#include "device/parameters/FreeLinkBit8Channel.h"
+#include "dialogs/FirewareUpdateForm.h"
+#include "dialogs/FormNoiseGateThreshold.h"
+#include "dialogs/FormVersion.h"
+#include "dialogs/FreeJointRelations.h"
+#include "dialogs/FreeLinkDialog.h"
+#include "dialogs/ResetEQDialog.h"
+#include "dialogs/SystemParam.h"
+#include "dialogs/ZrSaveLoadDialog.h"
+#include "platform/HidInterfaceInfo.h"
+
+#include <QButtonGroup>
+#include <QList>
+#include <QString>
+#include <QTranslator>
+#include <QVector>
+
+#include <array>
+#include <memory>
+
+class GraphicsEQPoint;
+class QAbstractButton;
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QKeyEvent;
+class QMenu;
+class QRadioButton;
+class Ui_ZK905Form;
+class ZrCheckBox;
+class ZrCombinationWidgetCH;
+class ZrCombinationWidgetEQParams;
+class ZrFocusSwitchMatrix;
+
+// The program's one window: the tuning surface of the amplifier. The class is
+// whole, but its methods live in one source file per concern: ZK905Form.cpp
+// (construction and end), ZK905FormScaling, ZK905FormGraph, ZK905FormBindings,
+// ZK905FormLinking, ZK905FormConnection, ZK905FormMenus, ZK905FormScenes,
+// ZK905FormCommands and ZK905FormLanguage.
+class ZK905Form : public ZrWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZK905Form(QWidget* parent = nullptr);
+    ~ZK905Form() override;
+
+    // For tests: the device model the window drives.
+    ZrVirtualDeviceZK905* mGetDevice() const { return m_device.get(); }
+
+public slots:
+    void mReset();
+    void mConnectWidgetDeal();
+    void mEQPass(bool bChecked);
+    void mChangeChannel(bool bChecked);
+    void mDeviceDealResult(ZrExeResult* r);
+    void mDealDelayUint(QAbstractButton* pab, bool bChecked);
+    void mDealMainValueBySlider(int nValue);
+    void mDealMainValueByEdit(float fValue);
+    void mDealJointAdjustment(bool bChecked);
+    void mDealEQParamsReset(bool bResetAll);
+    void mDealADDeviceToWidget(int nValue);
+    void mDealSaveFile();
+    void mDealLoadFile();
+    void mDealClose();
+    void mDealMode();
+    void mDealCurrentMode(int nValue);
+    void mDealReset(bool bReset);
+    void mChangeLanguage();
+    void mDealActionSoundSourceInput();
+    void mDealActionSourcePreference();
+    void mDealActionSoundSourceInputFromDevice(int nValue);
+    void mDealActionSourcePreferenceFromDevice(int nValue);
+    void mDealNoiseGateThreshold();
+    void mDealPEQAndDEQChange(bool bChecked);
+    void mDealAIS(bool bChecked);
+    void mDealDEQMode(bool bChecked);
+    void mDealDaleyUintLoadWidget(int nID);
+    void mDealDEQEQPointStateChanged(int nIndex);
+    void mDealActivationDEQ(bool bChecked);
+    void mDealEQPointIndex(int nID);
+    void mDealDeviceTypeChanged(ZrVirtualDeviceZK905::DeviceType dt);
+    void mDealFreelinkCheckBox(bool bToggled);
+    void mDealFreeLinkChanged(FreeJointRelations* r);
+    void mDealFreeLinkChanged(FreeLinkBit8Channel r);
+    void mDealSoundModeChange(bool bChecked);
+    void mDealSystemEQPassStateChanged(bool bEabled);
+    void mDealChannelBtnClick(bool bChecked);
+    void mDealCurveCH(bool bChecked);
+    void mDealLinkMode(int nMode);
+    void mDealPlaySourceChanged(int nSource);
+    void mDealOnLRLink(bool bLRLink);
+    void mDealHPF(float fFreq);
+    void mDealLPF(float fFreq);
+
+    // Hot-plug: an interface arrived or went away.
+    virtual void hidInsert();
+    virtual void hidRemove();
+
+    // Connected by name from the form.
+    void on_comboBox_currentIndexChanged(int index);
+    void on_ais_btn_question_clicked();
+    void on_title_btn_flush_clicked();
+    void on_main_combo_jaOverall1_currentIndexChanged(int index);
+    void on_main_combo_jaOverall2_currentIndexChanged(int index);
+    void on_main_combo_jaOverall3_currentIndexChanged(int index);
+    void on_main_combo_jaOverall4_currentIndexChanged(int index);
+    void on_main_checkbox_delayCustomMode_toggled(bool checked);
+    void on_eqs_checkBox_lockfq_toggled(bool checked);
+    void on_main_checkbox_configLock_toggled(bool checked);
+    void on_main_checkbox_lrLink_toggled(bool checked);
+
+protected slots:
+    void resizeEvent(QResizeEvent* event) override;
+
+protected:
+    // Key presses of the whole application, watched for the arrow-key
+    // navigation, Tab held and the version shortcut (ZK905FormScaling.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Set-up, each run once by the constructor, in this order.
+    void mSetupEQGraph();
+    void mCreateStateValues();
+    void mBuildMenus();
+    void mBindControlsToDevice();
+    void mBindDeviceToControls();
+    void mBuildLinkSynchronizers();
+    void mSetupTabOrder();
+    void mConnectSignals();
+    void mBuildFocusMatrices();
+    void mBuildLayoutSets();
+    void mBindChannelCurves();
+    void mSetupControls();
+
+    // Construction steps too long to stand in the constructor (ZK905Form.cpp).
+    void mCreateMenus();
+    void mShowLogo();
+    void mSetupDialogs();
+    void mSetupChannelButtons();
+    void mFillSourceCombos();
+    void mApplyVersionInfo();
+    void mDisconnectBeforeExit();
+
+    // The window's widgets by number (ZK905Form.cpp).
+    std::array<ZrCombinationWidgetEQParams*, 31> mBandEditors() const;
+    std::array<ZrCombinationWidgetCH*, 8> mChannelStrips() const;
+    std::array<ZrCheckBox*, 8> mCurveCheckBoxes() const;
+    std::array<QCheckBox*, 8> mLinkCheckBoxes() const;
+
+    // The translated name of a built-in effect, slots 8 to 15 (ZK905FormMenus.cpp).
+    static QString mEffectName(int slot);
+
+    // Channel selection (ZK905FormGraph.cpp).
+    void mSelectChannel();
+    int mSelectedChannel() const;
+
+    // Linking (ZK905FormLinking.cpp).
+    void mLinkChannels(const int* channels, int count);
+
+    // Keys (ZK905FormScaling.cpp).
+    QString mScaledRules(double factor) const;
+    bool mDealNavigationKey(QKeyEvent* event);
+    bool mMoveFocus(ZrFocusSwitchMatrix* matrix, int key, Qt::KeyboardModifiers modifiers);
+    void mTrackTabKey(QKeyEvent* event);
+    bool mIsKeyForThisWindow(QObject* watched) const;
+
+    // Language (ZK905FormLanguage.cpp).
+    void mRetranslateUi();
+    void mRetranslateActions();
+    void mRetranslateCombos();
+    void mRetranslateDialogs();
+    bool mIsEnglish() const { return m_installedTranslator != nullptr; }
+    // Texts that follow a state, shown from the state whatever the language.
+    void mShowConfigLockText();
+    void mShowLockText();
+    void mShowDelayModeText();
+    void mShowSoundModeText();
+    // The connection buttons' texts for the present connection look
+    // (ZK905FormConnection.cpp); run after every language switch.
+    void mShowConnectionLookTexts();
+
+    // Play source, delay unit and speaker buttons; the four band and mode groups.
+    QButtonGroup m_playSourceGroup;
+    QButtonGroup m_delayUnitGroup;
+    QButtonGroup m_speakerGroup;
+    ZrButtonGroup m_deqBandGroup;
+    ZrButtonGroup m_highBandTypeGroup;
+    ZrButtonGroup m_lowBandTypeGroup;
+    ZrButtonGroup m_deqWorkModeGroup;
+
+    // Graph points: the 33 editable ones (31 bands, "LPF", "HPF") and the three
+    // dynamic-EQ bands; and per channel the 33 points that draw its curve.
+    QVector<GraphicsEQPoint*> m_editablePoints;
+    std::array<QVector<GraphicsEQPoint*>, 8> m_displayPoints;
+
+    // Synchroniser k keeps speaker button k and strip k's channel button equal.
+    std::array<ZrWidgetSynchronizerRadioButton, 8> m_channelButtonSyncs;
+    QButtonGroup m_channelButtonGroup;
+
+    QMenu* m_mainMenu = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_saveMenu = nullptr;
+    QMenu* m_presetMenu = nullptr;
+    QMenu* m_sourceMenu = nullptr;
+    QMenu* m_priorityMenu = nullptr;
+    QAction* m_actionEnglish = nullptr;
+    QAction* m_actionPreset = nullptr;
+    QAction* m_actionFactoryReset = nullptr;
+    QAction* m_actionSourceSelect = nullptr;
+    QAction* m_actionSourceHighLevel = nullptr;
+    QAction* m_actionSourceUSB = nullptr;
+    QAction* m_actionHighLevelGain = nullptr;
+    QAction* m_actionBluetoothGain = nullptr;
+    QAction* m_actionUSBGain = nullptr;
+    QAction* m_actionNoiseGate = nullptr;
+    QAction* m_actionSourcePreference = nullptr;
+    QAction* m_actionPriorityHighLevel = nullptr;
+    QAction* m_actionPriorityBluetooth = nullptr;
+    QAction* m_actionPriorityUSB = nullptr;
+    QAction* m_actionHighPriorityAction = nullptr;
+    QAction* m_actionActivateDEQ = nullptr;
+    QAction* m_actionFirmwareVersion = nullptr;
+    QAction* m_actionSoftwareVersion = nullptr;
+    QAction* m_actionFirmwareUpdate = nullptr;
+    QAction* m_actionLoad = nullptr;
+    QAction* m_actionSave = nullptr;
+    QAction* m_actionImport = nullptr;
+    QAction* m_actionExport = nullptr;
+    QVector<QAction*> m_recallActions; // slots 1 to 6, then the effects 8 to 15
+    QVector<QAction*> m_saveActions;   // slots 1 to 6
+    QActionGroup* m_presetGroup = nullptr;
+    QActionGroup* m_sourceGroup = nullptr;
+
+    // Deleted by the destructor only once its disconnect has gone out.
+    std::unique_ptr<ZrVirtualDeviceZK905> m_device;
+
+    FirewareUpdateForm m_firmwareUpdateForm;
+    ResetEQDialog m_factoryResetDialog;
+    SystemParam m_highLevelGainDialog;
+    SystemParam m_bluetoothGainDialog;
+    SystemParam m_usbGainDialog;
+    SystemParam m_highPriorityActionDialog;
+    FormNoiseGateThreshold m_noiseGateDialog;
+    FormVersion m_firmwareVersionDialog;
+    FormVersion m_softwareVersionDialog;
+
+    QTranslator* m_installedTranslator = nullptr; // null while Chinese is shown
+    QTranslator m_englishTranslator;
+
+    QList<HidInterfaceInfo> m_devicePaths;
+
+    std::unique_ptr<ZrFocusSwitchMatrix> m_eqFocusMatrix;
+    std::unique_ptr<ZrFocusSwitchMatrix> m_delayFocusMatrix;
+    bool m_tabHeld = false;
+
+    QString m_baseStyleSheet;
+
+    PropertyChanger m_layoutSetTargets;
+    PropertyChanger m_layoutSetOriginals;
+
+    QRadioButton* m_currentChannelButton = nullptr;
+
+    ZrWSSList m_frontJointList;
+    ZrWSSList m_rearJointList;
+    ZrWSSList m_centreSubJointList;
+    ZrWSSList m_wholeCarJointList;
+    ZrWSSList m_freeLinkList;
+    ZrWSSList m_channelCurveList;
+
+    ZrSaveLoadDialog m_sceneSaveDialog;
+    ZrSaveLoadDialog m_sceneLoadDialog;
+    FreeLinkDialog m_freeLinkDialog;
+
+    std::unique_ptr<Ui_ZK905Form> m_ui;
+
+    QString m_productName;
+};

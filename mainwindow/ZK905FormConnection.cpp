@@ -1,0 +1,40 @@
+#include "mainwindow/ZK905Form.h"
+
+#include "ui_ZK905Form.h"
+
+#include "device/model/ZrExeResult.h"
+
+void ZK905Form::mSetupControls()
+{
+}
+
+void ZK905Form::hidInsert()
+{
+}
+
+void ZK905Form::hidRemove()
+{
+}
+
+void ZK905Form::on_title_btn_flush_clicked()
+{
+}
+
+void ZK905Form::on_comboBox_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void ZK905Form::mConnectWidgetDeal()
+{
+}
+
+// Every record the model reports is the window's to delete.
+void ZK905Form::mDeviceDealResult(ZrExeResult* r)
+{
+    delete r;
+}
+
+void ZK905Form::mShowConnectionLookTexts()
+{
+}

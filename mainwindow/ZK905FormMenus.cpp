@@ -1,0 +1,102 @@
+#include "mainwindow/ZK905Form.h"
+
+#include "ui_ZK905Form.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+namespace {
+
+constexpr int UserSlots = 6;
+constexpr int FirstEffectSlot = 8;
+constexpr int LastEffectSlot = 15;
+constexpr int SaveFlag = 0x80;
+
+// The device's built-in effects, slots 8 to 15.
+const char* const EffectNames[] = {QT_TR_NOOP("大厅"), QT_TR_NOOP("古典"), QT_TR_NOOP("流行"), QT_TR_NOOP("派对"),
+                                   QT_TR_NOOP("瑞格"), QT_TR_NOOP("舞曲"), QT_TR_NOOP("现场"), QT_TR_NOOP("摇滚")};
+
+} // namespace
+
+QString ZK905Form::mEffectName(int slot)
+{
+    return tr(EffectNames[slot - FirstEffectSlot]);
+}
+
+// The main menu (settings, reset, language, versions, firmware) and the scene
+// menu with its preset and save submenus. The entries for sources, gains and
+// the second reset exist but are hidden.
+void ZK905Form::mBuildMenus()
+{
+    m_actionEnglish = m_mainMenu->addAction(tr("English"));
+    m_actionPreset = m_mainMenu->addAction(tr("预设"));
+    m_actionPreset->setMenu(m_presetMenu);
+    m_actionPreset->setVisible(false);
+    m_actionFactoryReset = m_mainMenu->addAction(tr("恢复出厂设置"));
+    m_actionSourceSelect = m_mainMenu->addAction(tr("音源选择"));
+    m_actionSourceSelect->setMenu(m_sourceMenu);
+    m_actionSourceSelect->setVisible(false);
+    m_actionSourceHighLevel = m_sourceMenu->addAction(tr("高电平"));
+    m_actionSourceUSB = m_sourceMenu->addAction(tr("USB"));
+    m_actionHighLevelGain = m_mainMenu->addAction(tr("高电平信号增益"));
+    m_actionBluetoothGain = m_mainMenu->addAction(tr("蓝牙信号增益"));
+    m_actionUSBGain = m_mainMenu->addAction(tr("USB声卡增益"));
+    for (QAction* gain : {m_actionHighLevelGain, m_actionBluetoothGain, m_actionUSBGain})
+        gain->setVisible(false);
+    m_actionNoiseGate = m_mainMenu->addAction(tr("噪声门阈值"));
+    // Texted "音源优先选择" by the retranslation.
+    m_actionSourcePreference = m_mainMenu->addAction(tr("音源选择"));
+    m_actionSourcePreference->setMenu(m_priorityMenu);
+    m_actionSourcePreference->setVisible(false);
+    m_actionPriorityHighLevel = m_priorityMenu->addAction(tr("高电平"));
+    m_actionPriorityBluetooth = m_priorityMenu->addAction(tr("Bluetooth"));
+    m_actionPriorityUSB = m_priorityMenu->addAction(tr("USB"));
+    m_actionHighPriorityAction = m_mainMenu->addAction(tr("高优先音源输入时动作"));
+    m_actionHighPriorityAction->setVisible(false);
+    m_actionActivateDEQ = m_mainMenu->addAction(tr("激活DEQ"));
+    m_actionActivateDEQ->setCheckable(true);
+    m_actionFirmwareVersion = m_mainMenu->addAction(tr("查看固件版本号"));
+    m_actionSoftwareVersion = m_mainMenu->addAction(tr("查看软件版本号"));
+    m_actionFirmwareUpdate = m_mainMenu->addAction(tr("固件更新"));
+
+    m_actionLoad = m_fileMenu->addAction(tr("调用"));
+    m_actionSave = m_fileMenu->addAction(tr("保存"));
+    m_fileMenu->addSeparator();
+    m_actionImport = m_fileMenu->addAction(tr("导入"));
+    m_actionExport = m_fileMenu->addAction(tr("导出"));
+
+    for (QAction* source : {m_actionSourceHighLevel, m_actionSourceUSB}) {
+        source->setCheckable(true);
+        m_sourceGroup->addAction(source);
+    }
+    for (QAction* priority : {m_actionPriorityHighLevel, m_actionPriorityBluetooth, m_actionPriorityUSB})
+        priority->setCheckable(true);
+
+    // Recalling takes the slot number, storing the same with the top bit set
+    // (as a signed byte); the user slots are hidden, the effects shown.
+    for (int slot = 1; slot <= LastEffectSlot; ++slot) {
+        if (slot == UserSlots + 1)
+            continue;
+        const bool effect = slot >= FirstEffectSlot;
+        QAction* recall = m_presetMenu->addAction(effect ? mEffectName(slot) : QString::number(slot));
+        recall->setCheckable(true);
+        recall->setData(slot);
+        recall->setVisible(effect);
+        m_presetGroup->addAction(recall);
+        m_recallActions.append(recall);
+        if (slot == UserSlots)
+            m_presetMenu->addSeparator();
+        if (!effect) {
+            QAction* save = m_saveMenu->addAction(QString::number(slot));
+            save->setData(int(qint8(slot | SaveFlag)));
+            m_saveActions.append(save);
+        }
+    }
+    m_actionLoad->setMenu(m_presetMenu);
+    m_actionSave->setMenu(m_saveMenu);
+    m_firmwareUpdateForm.mSetDevice(m_device.get());
+}
+
+void ZK905Form::mConnectSignals()
+{
+}

@@ -1,0 +1,235 @@
+#include "mainwindow/ZK905Form.h"
+
+#include "ui_ZK905Form.h"
+
+#include "controls/widgets/PropertyChangerItem.h"
+#include "controls/widgets/RadioUSerData.h"
+#include "controls/widgets/ZrFocusSwitchMatrix.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+namespace {
+
+// Font and indicator sizes of the sheet at the reference height; each size is
+// multiplied by the window's height factor on every resize. The formats are
+// kept as they are: every widget of the form is styled by them.
+struct ScaledRule
+{
+    const char* format;
+    int sizes[5];
+};
+
+const ScaledRule ScaledRules[] = {
+    {".textSize1 { font-size:%dpx; }", {12}},
+    {".eqEditStyle { font-size:%dpx; }", {9}},
+    {"#eqs_checkBox_lockfq::indicator { width:%dpx; height:%dpx; }", {37, 36}},
+    {" QWidget {font-size:%dpx} #eqParam_label_eqpass {font-size: %dpx;} #title_label_text {font-size: %dpx;}"
+     " #title_btn_disconnect {font-size: %dpx;} #title_btn_connect {font-size: %dpx;}",
+     {14, 77, 16, 16, 16}},
+    {" .chPN::indicator { width:%d; height:%dpx;}", {37, 26}},
+    {" .chPos { font-size:%dpx}", {14}},
+    {" .fontStyle1 { font-size:%dpx}", {12}},
+    {" .scItemInput { font-size:%dpx}", {12}},
+    {" QComboBox QAbstractItemView { font-size:%dpx}", {14}},
+    {" .DelayUintRadioButtons::indicator { width:%dpx; height:%dpx}", {20, 20}},
+    {" .chPos::drop-down { width:%dpx; height:%dpx;}", {20, 20}},
+    {" QPushButton::menu-indicator { width:%dpx;height:%dpx;}", {20, 20}},
+    {".deqBtn::indicator { width:%dpx;height:%dpx;}", {78, 22}},
+    {".deqModeRBTN::indicator::indicator { width:%dpx;height:%dpx;}", {86, 22}},
+    {".deqType::indicator::indicator { width:%dpx;height:%dpx;}", {32, 18}},
+    {".titleSoundSource::indicator::indicator { width:%dpx;height:%dpx;}", {24, 24}},
+};
+
+constexpr int VisibleMargin = 50;
+
+} // namespace
+
+// Children follow their fractions (the base class); fonts and indicators
+// follow the height alone, against the size at the first resize.
+void ZK905Form::resizeEvent(QResizeEvent* event)
+{
+    ZrWidget::resizeEvent(event);
+    RadioUSerData* reference = RadioUSerData::mFind(this);
+    if (!reference) {
+        reference = new RadioUSerData;
+        reference->originalSize = size();
+        RadioUSerData::mAttach(this, reference);
+    }
+    const double factor = double(event->size().height()) / reference->originalSize.height();
+    const QString sheet = m_baseStyleSheet + mScaledRules(factor);
+    // A change of width alone gives the same sheet: restyling 240 widgets
+    // for it would only cost time.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+}
+
+QString ZK905Form::mScaledRules(double factor) const
+{
+    QString rules;
+    for (const ScaledRule& rule : ScaledRules) {
+        int sizes[5];
+        for (int i = 0; i < 5; ++i)
+            sizes[i] = int(rule.sizes[i] * factor);
+        rules += QString::asprintf(rule.format, sizes[0], sizes[1], sizes[2], sizes[3], sizes[4]);
+    }
+    return rules;
+}
+
+// Tab walks each band's Q, gain and frequency before the next band's.
+void ZK905Form::mSetupTabOrder()
+{
+    const auto bands = mBandEditors();
+    for (size_t band = 0; band < bands.size(); ++band) {
+        setTabOrder(bands[band]->mQEdit(), bands[band]->mGainEdit());
+        setTabOrder(bands[band]->mGainEdit(), bands[band]->mFreqEdit());
+        if (band + 1 < bands.size())
+            setTabOrder(bands[band]->mFreqEdit(), bands[band + 1]->mQEdit());
+    }
+}
+
+// The arrow keys walk the band edits (Q, gain and frequency rows, then the
+// filters, main volume and channel gains) and the delay edits; leaving one
+// grid at either end enters the other, so the two form one ring.
+void ZK905Form::mBuildFocusMatrices()
+{
+    const auto bands = mBandEditors();
+    m_eqFocusMatrix = std::make_unique<ZrFocusSwitchMatrix>(4, 31);
+    for (int column = 0; column < int(bands.size()); ++column)
+        m_eqFocusMatrix->mSetWidget(0, column, bands[column]->mQEdit());
+    for (int column = 0; column < int(bands.size()); ++column)
+        m_eqFocusMatrix->mSetWidget(1, column, bands[column]->mGainEdit());
+    for (int column = 0; column < int(bands.size()); ++column)
+        m_eqFocusMatrix->mSetWidget(2, column, bands[column]->mFreqEdit());
+    QList<QWidget*> lastRow = {m_ui->main_widget_HFilter->mCurverTypeComboBox(),
+                               m_ui->main_widget_HFilter->mFreqEdit(),
+                               m_ui->main_widget_LFilter->mCurverTypeComboBox(),
+                               m_ui->main_widget_LFilter->mFreqEdit(), m_ui->mainVolume_lineedit_gain};
+    for (ZrCombinationWidgetCH* strip : mChannelStrips())
+        lastRow.append(strip->mGainEdit());
+    for (int column = 0; column < lastRow.size(); ++column)
+        m_eqFocusMatrix->mSetWidget(3, column, lastRow.at(column));
+
+    ZrCombinationWidgetSC* delays = m_ui->main_widget_chcontrol;
+    m_delayFocusMatrix = std::make_unique<ZrFocusSwitchMatrix>(4, 2);
+    m_delayFocusMatrix->mSetWidget(0, 0, delays->mEditFL());
+    m_delayFocusMatrix->mSetWidget(0, 1, delays->mEditFR());
+    m_delayFocusMatrix->mSetWidget(1, 0, delays->mEditRL());
+    m_delayFocusMatrix->mSetWidget(1, 1, delays->mEditRR());
+    m_delayFocusMatrix->mSetWidget(2, 0, delays->mEditCenter());
+    m_delayFocusMatrix->mSetWidget(2, 1, delays->mEditSub());
+    m_delayFocusMatrix->mSetWidget(3, 0, delays->mEditCenter2());
+    m_delayFocusMatrix->mSetWidget(3, 1, delays->mEditSub2());
+
+    ZrFocusSwitchMatrix* eq = m_eqFocusMatrix.get();
+    ZrFocusSwitchMatrix* delay = m_delayFocusMatrix.get();
+    connect(eq, &ZrFocusSwitchMatrix::mArrivalEnded, delay, &ZrFocusSwitchMatrix::mSetFirstFocus);
+    connect(delay, &ZrFocusSwitchMatrix::mArrivalEnded, eq, &ZrFocusSwitchMatrix::mSetFirstFocus);
+    connect(eq, &ZrFocusSwitchMatrix::mArrivalStarted, delay, &ZrFocusSwitchMatrix::mSetLastFocus);
+    connect(delay, &ZrFocusSwitchMatrix::mArrivalStarted, eq, &ZrFocusSwitchMatrix::mSetLastFocus);
+
+    // The keys reach the grids before the focused edit sees them.
+    qApp->installEventFilter(this);
+}
+
+// The places of the dynamic-EQ layout, and the places at start to go back
+// to. Nothing applies either set yet.
+void ZK905Form::mBuildLayoutSets()
+{
+    struct Place
+    {
+        QWidget* widget;
+        QRect geometry;
+    };
+    const Place places[] = {
+        {m_ui->eqsParams_widget_ais, QRect(748, 7, 364, 159)},
+        {m_ui->eqsParams_widget_deqParams, QRect(748, 175, 364, 217)},
+        {m_ui->eqParams_btn_m1, QRect(QPoint(1134, 305), m_ui->eqParams_btn_m1->size())},
+        {m_ui->eqParams_label_m1, QRect(QPoint(1134, 347), m_ui->eqParams_label_m1->size())},
+    };
+    for (const Place& place : places) {
+        PropertyChangerItem* target = m_layoutSetTargets.mAddWidget(place.widget);
+        target->mAddProperty(QStringLiteral("geometry"), place.geometry);
+        target->mAddProperty(QStringLiteral("visible"), true);
+        m_layoutSetOriginals.mAddItem(target->mCaptureCurrent());
+    }
+}
+
+bool ZK905Form::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowDeactivate && watched == this)
+        m_tabHeld = false;  // its release goes to another window
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !mIsKeyForThisWindow(watched))
+        return ZrWidget::eventFilter(watched, event);
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    mTrackTabKey(key);
+    if (type != QEvent::KeyPress)
+        return false;
+    const bool handled = mDealNavigationKey(key);
+    // Shift+Tab+I: the hidden way to the firmware version. The key still
+    // reaches the focused widget.
+    if (m_tabHeld && (key->modifiers() & Qt::ShiftModifier) && key->key() == Qt::Key_I)
+        m_firmwareVersionDialog.exec();
+    return handled;
+}
+
+// A key event is seen here once per widget it is offered to; it counts once,
+// for the widget with the focus (the window itself when none has it).
+bool ZK905Form::mIsKeyForThisWindow(QObject* watched) const
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this)
+        return false;
+    QWidget* focused = focusWidget();
+    return focused ? widget == focused : widget == this;
+}
+
+// Shift+Tab arrives as Backtab; an automatic repeat is no release.
+void ZK905Form::mTrackTabKey(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+        return;
+    if (event->type() == QEvent::KeyPress)
+        m_tabHeld = true;
+    else if (!event->isAutoRepeat())
+        m_tabHeld = false;
+}
+
+// Only one grid is asked: the one holding the focus.
+bool ZK905Form::mDealNavigationKey(QKeyEvent* event)
+{
+    if (m_eqFocusMatrix->mHasFocus()) {
+        if (!mMoveFocus(m_eqFocusMatrix.get(), event->key(), event->modifiers()))
+            return false;
+        if (QWidget* focused = m_eqFocusMatrix->mGetFocusedWidget())
+            m_ui->eqs_scrollArea_eqs->ensureWidgetVisible(focused, VisibleMargin, VisibleMargin);
+        return true;
+    }
+    if (m_delayFocusMatrix->mHasFocus())
+        return mMoveFocus(m_delayFocusMatrix.get(), event->key(), event->modifiers());
+    return false;
+}
+
+// Left and right walk a row; up and down change rows with Ctrl only, as the
+// edits step their values with the plain keys.
+bool ZK905Form::mMoveFocus(ZrFocusSwitchMatrix* matrix, int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Right:
+        return matrix->mFocusNext();
+    case Qt::Key_Left:
+        return matrix->mFocusPrevious();
+    case Qt::Key_Up:
+        return control && matrix->mFocusUp();
+    case Qt::Key_Down:
+        return control && matrix->mFocusDown();
+    default:
+        return false;
+    }
+}
