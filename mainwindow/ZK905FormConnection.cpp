@@ -6,6 +6,9 @@
 
 void ZK905Form::mSetupControls()
 {
+    // Exactly one channel is selected: the strips' buttons are one exclusive group.
+    for (ZrCombinationWidgetCH* strip : mChannelStrips())
+        m_channelButtonGroup.addButton(strip->mChannelButton());
 }
 
 void ZK905Form::hidInsert()

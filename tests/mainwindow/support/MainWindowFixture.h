@@ -1,0 +1,67 @@
+#pragma once
+
+#include "mainwindow/ZK905Form.h"
+#include "tests/support/SimulatedAmplifier.h"
+
+#include <QApplication>
+#include <QList>
+#include <QtGlobal>
+
+#include <memory>
+
+// The main window as the program starts it (built, then shown), on the
+// simulated amplifier, with the model's timers shortened like those of
+// SimulatedDeviceFixture: no reader pause, 300 ms reply time-out, keep-alive
+// and status poll one minute apart. Whatever cannot be set up stops the test
+// program with a message.
+class MainWindowFixture
+{
+public:
+    enum class Amplifier { Plugged, Absent };
+
+    explicit MainWindowFixture(Amplifier amplifier = Amplifier::Plugged);
+    ~MainWindowFixture();
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    ZK905Form& window();
+    ZrVirtualDeviceZK905& device();
+    SimulatedAmplifier& amp() { return m_amp; }
+
+    // The window's widget of that object name and class.
+    template <typename T>
+    T* widget(const QString& name)
+    {
+        T* found = window().findChild<T*>(name);
+        if (!found)
+            qFatal("MainWindowFixture: the window has no %s named %s", T::staticMetaObject.className(),
+                   qPrintable(name));
+        return found;
+    }
+
+    // The parentless windows of a class, the window's dialogs among them.
+    template <typename T>
+    static QList<T*> topLevels()
+    {
+        QList<T*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (T* typed = qobject_cast<T*>(widget))
+                found.append(typed);
+        }
+        return found;
+    }
+
+    // Connects the model to the amplifier and waits for the whole read-out;
+    // false, with the reason on the test log, when it does not end connected.
+    bool connectAmplifier();
+    // Waits until the engine has nothing in flight or queued.
+    bool waitForIdle(int timeoutMs = 5000);
+    // The frames the amplifier received at one wire address, in order.
+    QList<SimulatedFrame> framesAt(int group, int index) const;
+    // Destroys the window as the end of the program does.
+    void destroyWindow();
+
+private:
+    SimulatedAmplifier m_amp;
+    std::unique_ptr<ZK905Form> m_window;
+};

@@ -1,0 +1,252 @@
+#include "tests/mainwindow/support/MainWindowFixture.h"
+
+#include "controls/editors/ZrCombinationWidgetCH.h"
+#include "controls/editors/ZrCombinationWidgetSC.h"
+#include "controls/eqgraph/CoordinateSerialCurve.h"
+#include "controls/eqgraph/EQPanel.h"
+#include "controls/widgets/ZrRadioButton.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/ZrDeviceAttribute.h"
+#include "dialogs/FormVersion.h"
+#include "platform/ExecutableResource.h"
+#include "platform/VersionBlock.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray DisconnectFrame = QByteArray::fromHex("e0a20500b70003aa44");
+const QByteArray ConnectFrame = QByteArray::fromHex("e0a20500b7000311ab");
+
+QAction* actionNamed(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// A version block for the test program itself, read by the window at start.
+void registerOwnVersionBlock(quint16 language)
+{
+    const QString table = QStringLiteral("%1%2").arg(language, 4, 16, QLatin1Char('0')).arg(0x04B0, 4, 16,
+                                                                                             QLatin1Char('0'));
+    VersionBlock block;
+    block.addTranslation(language, 0x04B0);
+    block.setString(table, QStringLiteral("ProductName"), QStringLiteral("P9"));
+    block.setString(table, QStringLiteral("ProductVersion"), QStringLiteral("V 7.1"));
+    registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+}
+
+QStringList versionDialogTexts()
+{
+    QStringList texts;
+    for (FormVersion* dialog : MainWindowFixture::topLevels<FormVersion>())
+        texts << dialog->mGetTextLabel()->text();
+    return texts;
+}
+
+QByteArray pngOf(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// The window as the program starts it, its start language and what closing
+// it puts on the wire.
+class tst_MainWindowStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        clearVersionBlocks();
+        clearExecutableResources();
+    }
+
+    void startsDisconnectedOnChannelOne()
+    {
+        MainWindowFixture fix(MainWindowFixture::Amplifier::Absent);
+        ZK905Form& window = fix.window();
+        QCOMPARE(window.windowTitle(), QString("N27 Tuning software"));
+        QCOMPARE(window.size(), QSize(1200, 700));
+        QVERIFY(window.isWindow());
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+
+        auto* connect = fix.widget<QPushButton>("title_btn_connect");
+        QVERIFY(connect->isVisible());
+        QCOMPARE(connect->text(), QString("Disconnect"));
+        QEXPECT_FAIL("", "the device list is filled by the connection handling, not built yet", Continue);
+        QVERIFY(!connect->isEnabled());
+        QVERIFY(!fix.widget<QPushButton>("title_btn_disconnect")->isVisible());
+        auto* notReady = fix.widget<QLabel>("title_label_emptyUSB");
+        QVERIFY(notReady->isVisible());
+        QCOMPARE(notReady->text(), QString("Device not ready"));
+
+        for (int channel = 1; channel <= 8; ++channel) {
+            auto* strip = fix.widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel));
+            QCOMPARE(strip->mChannelButton()->isChecked(), channel == 1);
+        }
+        QVERIFY(fix.widget<ZrCombinationWidgetSC>("main_widget_chcontrol")->mButtonFL()->isChecked());
+        EQPanel* panel = fix.widget<EQPanel>("eqParams_eqpannel_pannel");
+        QCOMPARE(panel->mCurves().at(0)->mGetLineColor(), QColor("#D8B56A"));
+
+        const QVariant links = fix.device().mGetAttributeValue(AttributeID_ZK905_FreeLink);
+        QVERIFY(links.canConvert<FreeLinkBit8Channel>());
+        const FreeLinkBit8Channel masks = links.value<FreeLinkBit8Channel>();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(masks.masks), 8), QByteArray::fromHex("0102040810204080"));
+
+        QAction* deq = actionNamed(fix.widget<QPushButton>("title_btn_option")->menu(), "Activation DEQ");
+        QVERIFY(deq);
+        QVERIFY(deq->isCheckable());
+        QVERIFY(!deq->isChecked());
+        QVERIFY(!deq->isVisible());
+    }
+
+    // The default scene is in the model, except channel 1's high-pass
+    // family, which the start sets like a choice of the user.
+    void modelHoldsTheDefaultScene()
+    {
+        MainWindowFixture fix;
+        ZrVirtualDeviceZK905 scene;
+        QVERIFY(scene.mLoadFile(":/Resource/defualt.sce"));
+        const quint16 highPass1 = quint16(channelAttributeID(1, AttributeID_ZK905_ChHighPass));
+        for (quint16 id = 0; id < AttributeCount_ZK905; ++id) {
+            if (id != highPass1 && id != AttributeID_ZK905_FreeLink)
+                QVERIFY2(fix.device().mGetAttributeValue(id) == scene.mGetAttributeValue(id), qPrintable(QString::number(id)));
+        }
+        const auto inScene = scene.mGetAttributeValue(highPass1).value<EQPointValueSlope>();
+        const auto inModel = fix.device().mGetAttributeValue(highPass1).value<EQPointValueSlope>();
+        QCOMPARE(int(inScene.family), int(CurverType_Butterworth));
+        QCOMPARE(inModel.frequency, inScene.frequency);
+        QCOMPARE(inModel.slope, inScene.slope);
+        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
+        QCOMPARE(int(inModel.family), int(CurverType_Linkwitz));
+        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
+        QVERIFY(fix.device().mIsModified());
+    }
+
+    void startLanguageFollowsTheVersionBlock_data()
+    {
+        QTest::addColumn<int>("language"); // 0: the program's own block
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("connectText");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("own block, U.S. English") << 0 << "N27 Tuning software" << "Disconnect"
+                                                 << QStringLiteral(ZK905_PRODUCT_VERSION);
+        QTest::newRow("Simplified Chinese") << 0x0804 << "P9 调音软件" << "未连接" << "V 7.1";
+        QTest::newRow("a language without a name") << 0x0407 << "P9 调音软件" << "未连接" << "V 7.1";
+    }
+    void startLanguageFollowsTheVersionBlock()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, connectText);
+        QFETCH(QString, version);
+        if (language)
+            registerOwnVersionBlock(quint16(language));
+        MainWindowFixture fix;
+        QCOMPARE(fix.window().windowTitle(), title);
+        QCOMPARE(fix.widget<QPushButton>("title_btn_connect")->text(), connectText);
+        // The software-version dialog shows the block's version, never the fixed text.
+        QVERIFY2(versionDialogTexts().contains(version), qPrintable(versionDialogTexts().join(", ")));
+    }
+
+    void logoFromTheResources_data()
+    {
+        QTest::addColumn<QByteArray>("logo"); // null: none registered
+        QTest::addColumn<QSize>("shown");     // invalid: no picture
+        QTest::newRow("none") << QByteArray() << QSize();
+        QTest::newRow("a picture") << pngOf(QSize(40, 12)) << QSize(40, 12);
+        QTest::newRow("not a picture") << QByteArray("not an image") << QSize();
+    }
+    void logoFromTheResources()
+    {
+        QFETCH(QByteArray, logo);
+        QFETCH(QSize, shown);
+        if (!logo.isNull())
+            registerExecutableResource("LOGO", "DEFAULT", logo);
+        MainWindowFixture fix;
+        const QPixmap pixmap = fix.widget<QLabel>("title_label_img")->pixmap(Qt::ReturnByValue);
+        QCOMPARE(pixmap.isNull() ? QSize() : pixmap.size(), shown);
+    }
+
+    // Closing while connected puts exactly one disconnect on the wire, also
+    // when a status read is still waiting for its reply; the model and its
+    // transport are gone afterwards.
+    void closingConnectedSendsOneDisconnect_data()
+    {
+        QTest::addColumn<bool>("statusInFlight");
+        QTest::newRow("idle link") << false;
+        QTest::newRow("status read in flight") << true;
+    }
+    void closingConnectedSendsOneDisconnect()
+    {
+        QFETCH(bool, statusInFlight);
+        MainWindowFixture fix;
+        if (statusInFlight)
+            fix.device().mSetStatusInterval(20);
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().clearFrames();
+        if (statusInFlight) {
+            fix.amp().delayReply(250, SimulatedFrame::at(0, 21));
+            QTRY_VERIFY(!fix.framesAt(0, 21).isEmpty());
+        }
+        fix.destroyWindow();
+        const QList<SimulatedFrame> link = fix.framesAt(0, 3);
+        QCOMPARE(link.size(), 1);
+        QCOMPARE(link.at(0).bytes, DisconnectFrame);
+        QCOMPARE(fix.amp().frames().constLast().bytes, DisconnectFrame);
+        QCOMPARE(fix.amp().openHandles(), 0);
+    }
+
+    void closingOtherwiseSendsNothing_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("disconnected") << "disconnected";
+        QTest::newRow("connecting") << "connecting";
+        QTest::newRow("disconnecting") << "disconnecting";
+    }
+    void closingOtherwiseSendsNothing()
+    {
+        QFETCH(QString, state);
+        MainWindowFixture fix;
+        ZrVirtualDeviceZK905& device = fix.device();
+        device.mSelectDevice(fix.amp().normal().info());
+        if (state == "connecting") {
+            fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
+            device.mSlotConnect();
+            QCOMPARE(device.mGetConnectState(), int(ConnectState_Connecting));
+        } else if (state == "disconnecting") {
+            QVERIFY(fix.connectAmplifier());
+            fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
+            device.mSlotDisConnect();
+            QCOMPARE(device.mGetConnectState(), int(ConnectState_Disconnecting));
+        }
+        const QList<SimulatedFrame> before = fix.amp().frames();
+        fix.destroyWindow();
+        QTest::qWait(250);
+        QCOMPARE(fix.amp().frames().size(), before.size());
+        QCOMPARE(fix.amp().openHandles(), 0);
+        if (state == "connecting")
+            QCOMPARE(before.constLast().bytes, ConnectFrame);
+    }
+};
+
+QTEST_MAIN(tst_MainWindowStart)
+#include "tst_MainWindowStart.moc"
