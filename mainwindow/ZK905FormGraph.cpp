@@ -109,6 +109,9 @@ void ZK905Form::mSetupEQGraph()
 
     const QList<CoordinateSerialGraphicsPoint*>& sets = panel->mPointSets();
     const QList<CoordinateSerialCurve*>& curves = panel->mCurves();
+    // Each point set up would redraw its whole curve; all are drawn once at the end.
+    for (CoordinateSerialGraphicsPoint* set : sets)
+        set->mSetCurveEnabled(false);
     sets[DynamicEQSet]->mSetVisible(false);
     for (int channel = 1; channel <= 8; ++channel)
         sets[channel]->mSetVisible(false);
@@ -157,6 +160,8 @@ void ZK905Form::mSetupEQGraph()
     }
     m_editablePoints[LowPassIndex]->mSetEQPointValue(filter);
     m_editablePoints[HighPassIndex]->mSetEQPointValue(filter);
+    for (CoordinateSerialGraphicsPoint* set : sets)
+        set->mSetCurveEnabled(true);
     panel->mUpdateAllCurves();
 }
 
