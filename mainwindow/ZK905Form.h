@@ -143,7 +143,8 @@ private:
     void mBindChannelCurves();
     void mSetupControls();
 
-    // Construction steps too long to stand in the constructor (ZK905Form.cpp).
+    // Steps of the start and of the end too long to stand in the constructor
+    // and destructor (ZK905Form.cpp).
     void mCreateMenus();
     void mShowLogo();
     void mSetupDialogs();
@@ -168,7 +169,7 @@ private:
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
 
-    // Keys (ZK905FormScaling.cpp).
+    // Scaling and keys (ZK905FormScaling.cpp).
     QString mScaledRules(double factor) const;
     bool mDealNavigationKey(QKeyEvent* event);
     bool mMoveFocus(ZrFocusSwitchMatrix* matrix, int key, Qt::KeyboardModifiers modifiers);
