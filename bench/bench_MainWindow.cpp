@@ -1,6 +1,7 @@
 // The main window beside an empty QWidget program, offscreen, in one run:
 //   start-up, process start to first paint           target within 3x the empty program's
 //   one height-changing resize step, with its paint   target < 30 ms
+//     (and a width-only step, which restyles nothing, for comparison)
 //   the program's peak memory (start, resizes, two language switches, end)
 //                                                     target < 80 MB
 // Start-up and memory run this program again as a child in the role asked
@@ -150,9 +151,10 @@ void BM_PeakMemory(benchmark::State& state)
 BENCHMARK(BM_PeakMemory)->Arg(EmptyProgram)->Arg(WindowProgram)->UseManualTime()->Iterations(2)->Unit(
     benchmark::kMillisecond);
 
-// One step of a drag that changes the height: the resize with its restyle,
-// then the repaint the user sees.
-void BM_HeightResizeStep(benchmark::State& state)
+// One step of a drag: the resize (with its restyle when the height changes),
+// then the repaint the user sees. Arguments: the program, and 1 for a
+// change of height, 0 for one of width alone.
+void BM_ResizeStep(benchmark::State& state)
 {
     std::unique_ptr<QWidget> window;
     if (state.range(0) == WindowProgram)
@@ -162,16 +164,24 @@ void BM_HeightResizeStep(benchmark::State& state)
     window->resize(1200, 700);
     window->show();
     QCoreApplication::processEvents();
-    int height = 700;
+    const bool height = state.range(1) == 1;
+    int extent = 700;
     for (auto _ : state) {
-        height = height == 700 ? 720 : 700;
-        window->resize(1200, height);
+        extent = extent == 700 ? 720 : 700;
+        window->resize(height ? 1200 : 500 + extent, height ? extent : 700);
         window->repaint();
     }
-    state.SetLabel(state.range(0) == WindowProgram ? "main window" : "empty QWidget");
+    state.SetLabel(QByteArray(state.range(0) == WindowProgram ? "main window, " : "empty QWidget, ")
+                   .append(height ? "height" : "width alone")
+                   .toStdString());
 }
-BENCHMARK(BM_HeightResizeStep)->Arg(EmptyProgram)->Arg(WindowProgram)->Iterations(10)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ResizeStep)
+    ->Args({EmptyProgram, 1})
+    ->Args({WindowProgram, 1})
+    ->Args({EmptyProgram, 0})
+    ->Args({WindowProgram, 0})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
