@@ -21,10 +21,7 @@ ZrSaveLoadDialog::ZrSaveLoadDialog(QWidget* parent)
     connect(m_ui->main_btn_btn, &QPushButton::clicked, this, &ZrSaveLoadDialog::mDealButtonClicked);
 }
 
-ZrSaveLoadDialog::~ZrSaveLoadDialog()
-{
-    delete m_ui;
-}
+ZrSaveLoadDialog::~ZrSaveLoadDialog() = default;
 
 void ZrSaveLoadDialog::mSetTexts(const QString& title, const QString& label1, const QString& label2,
                                  const QString& button)
