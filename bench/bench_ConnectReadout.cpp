@@ -2,7 +2,7 @@
 // 2 to 8: twelve round trips) against the simulated amplifier with no device
 // delay and no reader pause, so the figure is the cost of the engine, the
 // model and the transport's thread hand-over per round trip.
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 //   one channel's summed curve (33 points x 512 samples)   target < 100 us
 //   switching the shown channel (33 points)                target < 5 ms
 //   one drag step (mouse move to curve updated, no paint)  target < 1 ms
-#include "device/ZrMetaTypes.h"
-#include "tests/controls/EQPanelFixture.h"
+#include "device/parameters/ZrMetaTypes.h"
+#include "tests/controls/eqgraph/EQPanelFixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -21,21 +21,31 @@ function(zk905_add_folder_library)
 endfunction()
 
 # zk905_add_tests(FOLDER <dir> LINKS <libs...>)
-# Every tst_*.cpp in the folder is one Qt Test executable, registered with
-# CTest under the folder's label and run on the offscreen platform.
+# Every tst_*.cpp in the folder (a path under tests/, such as device/protocol)
+# is one Qt Test executable, registered with CTest under the folder's label and
+# its top folder's label, and run on the offscreen platform.
 function(zk905_add_tests)
     cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/tst_*.cpp)
-    # tests_<folder> builds just that folder's tests (the sanitizer run uses it).
-    add_custom_target(tests_${ARG_FOLDER})
+    # tests_<folder> builds just that folder's tests and tests_<top folder>
+    # those of the whole layer (the sanitizer run uses tests_device).
+    string(REPLACE "/" "_" folder_target tests_${ARG_FOLDER})
+    string(REGEX REPLACE "/.*" "" top ${ARG_FOLDER})
+    add_custom_target(${folder_target})
+    if(NOT folder_target STREQUAL tests_${top})
+        if(NOT TARGET tests_${top})
+            add_custom_target(tests_${top})
+        endif()
+        add_dependencies(tests_${top} ${folder_target})
+    endif()
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
         add_executable(${test_name} ${test_source})
         target_link_libraries(${test_name} PRIVATE ${ARG_LINKS} zk905_testsupport Qt5::Test)
-        add_dependencies(tests_${ARG_FOLDER} ${test_name})
+        add_dependencies(${folder_target} ${test_name})
         add_test(NAME ${test_name} COMMAND ${test_name})
         set_tests_properties(${test_name} PROPERTIES
-            LABELS ${ARG_FOLDER}
+            LABELS "${top};${ARG_FOLDER}"
             TIMEOUT 300
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
     endforeach()

@@ -4,23 +4,20 @@
 
 ADForm::ADForm(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_ADForm)
+    , m_ui(new Ui_ADForm)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    connect(ui->main_btn_ok, &QPushButton::clicked, this, &ADForm::mDealOK);
-    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::hide);
-    connect(ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->main_btn_ok, &QPushButton::clicked, this, &ADForm::mDealOK);
+    connect(m_ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-ADForm::~ADForm()
-{
-    delete ui;
-}
+ADForm::~ADForm() = default;
 
 void ADForm::mRetranslateUi()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
 }
 
 void ADForm::mSetChineseLayout()
@@ -35,13 +32,13 @@ void ADForm::mSetEnglishLayout()
 
 void ADForm::mPlaceChoices(int x)
 {
-    ui->main_check_leftToRight->setGeometry(x, 136, 211, 16);
-    ui->main_check_rightToLeft->setGeometry(x, 171, 211, 16);
+    m_ui->main_check_leftToRight->setGeometry(x, 136, 211, 16);
+    m_ui->main_check_rightToLeft->setGeometry(x, 171, 211, 16);
 }
 
 void ADForm::mDealOK()
 {
-    if (ui->main_check_leftToRight->isChecked())
+    if (m_ui->main_check_leftToRight->isChecked())
         emit mLeftToRightSelected();
     else
         emit mRightToLeftSelected();

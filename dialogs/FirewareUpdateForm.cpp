@@ -6,24 +6,21 @@
 
 FirewareUpdateForm::FirewareUpdateForm(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_FirewareUpdateForm)
+    , m_ui(new Ui_FirewareUpdateForm)
 {
-    ui->setupUi(this);
-    ui->upStatus->hide();
+    m_ui->setupUi(this);
+    m_ui->upStatus->hide();
     setWindowFlags(Qt::FramelessWindowHint);
-    connect(ui->title_btn_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->main_btn_path, &QPushButton::clicked, this, &FirewareUpdateForm::mDealOpenFile);
-    connect(ui->main_btn_ok, &QPushButton::clicked, this, &FirewareUpdateForm::mDealUpdate);
-    connect(&m_updater, &FirmwareUpdater::mProgressChanged, ui->main_prog_prog,
+    connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->main_btn_path, &QPushButton::clicked, this, &FirewareUpdateForm::mDealOpenFile);
+    connect(m_ui->main_btn_ok, &QPushButton::clicked, this, &FirewareUpdateForm::mDealUpdate);
+    connect(&m_updater, &FirmwareUpdater::mProgressChanged, m_ui->main_prog_prog,
             &QProgressBar::setValue);
     connect(&m_updater, &FirmwareUpdater::mStatusChanged, this, &FirewareUpdateForm::mShowStatus);
 }
 
-FirewareUpdateForm::~FirewareUpdateForm()
-{
-    delete ui;
-}
+FirewareUpdateForm::~FirewareUpdateForm() = default;
 
 void FirewareUpdateForm::mSetDevice(QObject* device)
 {
@@ -33,7 +30,7 @@ void FirewareUpdateForm::mSetDevice(QObject* device)
 
 int FirewareUpdateForm::exec()
 {
-    ui->upStatus->hide();
+    m_ui->upStatus->hide();
     return QDialog::exec();
 }
 
@@ -42,7 +39,7 @@ void FirewareUpdateForm::mDealOpenFile()
     const QString fileName = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
                                                           QStringLiteral("*.fw *.qzv"));
     if (!fileName.isEmpty())
-        ui->main_edit_path->setText(fileName);
+        m_ui->main_edit_path->setText(fileName);
 }
 
 void FirewareUpdateForm::mDealUpdate()
@@ -53,30 +50,30 @@ void FirewareUpdateForm::mDealUpdate()
 void FirewareUpdateForm::mRetranslateUi(bool en)
 {
     m_chinese = en;
-    ui->retranslateUi(this);
-    if (!ui->upStatus->isHidden())
-        ui->upStatus->setText(mStatusText(m_status));
+    m_ui->retranslateUi(this);
+    if (!m_ui->upStatus->isHidden())
+        m_ui->upStatus->setText(mStatusText(m_status));
 }
 
 void FirewareUpdateForm::UpStart()
 {
     mStartUpdate();
-    ui->main_btn_ok->setEnabled(true);
+    m_ui->main_btn_ok->setEnabled(true);
 }
 
 void FirewareUpdateForm::mStartUpdate()
 {
-    ui->main_prog_prog->setRange(0, 100);
-    m_updater.mStartUpdate(ui->main_edit_path->text());
+    m_ui->main_prog_prog->setRange(0, 100);
+    m_updater.mStartUpdate(m_ui->main_edit_path->text());
 }
 
 void FirewareUpdateForm::mShowStatus(FirmwareUpdater::Status status)
 {
     m_status = status;
-    ui->upStatus->setText(mStatusText(status));
-    ui->upStatus->show();
+    m_ui->upStatus->setText(mStatusText(status));
+    m_ui->upStatus->show();
     // The transfer keeps the event loop waiting; paint the text now.
-    ui->upStatus->repaint();
+    m_ui->upStatus->repaint();
 }
 
 QString FirewareUpdateForm::mStatusText(FirmwareUpdater::Status status) const

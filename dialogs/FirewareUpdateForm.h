@@ -1,8 +1,10 @@
 #pragma once
 
-#include "dialogs/FirmwareUpdater.h"
+#include "firmware/FirmwareUpdater.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class Ui_FirewareUpdateForm;
 
@@ -37,7 +39,7 @@ private:
     void mShowStatus(FirmwareUpdater::Status status);
     QString mStatusText(FirmwareUpdater::Status status) const;
 
-    Ui_FirewareUpdateForm* ui;
+    std::unique_ptr<Ui_FirewareUpdateForm> m_ui;
     bool m_chinese = true;
     FirmwareUpdater::Status m_status = FirmwareUpdater::Status::Started;
     FirmwareUpdater m_updater;

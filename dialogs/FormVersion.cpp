@@ -4,24 +4,21 @@
 
 FormVersion::FormVersion(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_FormVersion)
+    , m_ui(new Ui_FormVersion)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    connect(ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-FormVersion::~FormVersion()
-{
-    delete ui;
-}
+FormVersion::~FormVersion() = default;
 
 QLabel* FormVersion::mGetTextLabel() const
 {
-    return ui->main_label_text;
+    return m_ui->main_label_text;
 }
 
 void FormVersion::mRetranslateUi()
 {
-    ui->title_label_tip->setText(tr("提示"));
+    m_ui->title_label_tip->setText(tr("提示"));
 }

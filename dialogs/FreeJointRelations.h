@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/FreeLinkBit8Channel.h"
+#include "device/parameters/FreeLinkBit8Channel.h"
 
 #include <QVector>
 #include <QtGlobal>

@@ -16,32 +16,29 @@ constexpr int ChannelCount = 8;
 
 FreeLinkDialog::FreeLinkDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_FreeLinkDialog)
+    , m_ui(new Ui_FreeLinkDialog)
 {
-    ui->setupUi(this);
-    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &FreeLinkDialog::mDealCancel);
-    connect(ui->main_btn_ok, &QPushButton::clicked, this, &FreeLinkDialog::mDealOK);
-    ui->main_widget_title->mSetCloseButton(ui->title_btn_close);
+    m_ui->setupUi(this);
+    connect(m_ui->main_btn_cancel, &QPushButton::clicked, this, &FreeLinkDialog::mDealCancel);
+    connect(m_ui->main_btn_ok, &QPushButton::clicked, this, &FreeLinkDialog::mDealOK);
+    m_ui->main_widget_title->mSetCloseButton(m_ui->title_btn_close);
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->main_widget_freelink->mCreateBalls(ChannelCount);
+    m_ui->main_widget_freelink->mCreateBalls(ChannelCount);
     for (int i = 0; i < ChannelCount; ++i)
-        ui->main_widget_freelink->mSetBallColor(i, BallColours[i]);
-    ui->main_widget_freelink->mSetRelations(&m_relations);
+        m_ui->main_widget_freelink->mSetBallColor(i, BallColours[i]);
+    m_ui->main_widget_freelink->mSetRelations(&m_relations);
 }
 
-FreeLinkDialog::~FreeLinkDialog()
-{
-    delete ui;
-}
+FreeLinkDialog::~FreeLinkDialog() = default;
 
 ZrFreeJointDevice* FreeLinkDialog::mGetJointDevice() const
 {
-    return ui->main_widget_freelink;
+    return m_ui->main_widget_freelink;
 }
 
 void FreeLinkDialog::mRetranslateUi()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
 }
 
 void FreeLinkDialog::mDealCancel()
@@ -52,7 +49,7 @@ void FreeLinkDialog::mDealCancel()
 
 void FreeLinkDialog::mDealOK()
 {
-    ui->main_widget_freelink->mGetRelations(&m_relations);
+    m_ui->main_widget_freelink->mGetRelations(&m_relations);
     emit mRelationChanged(&m_relations);
     done(0);
     hide();

@@ -4,48 +4,45 @@
 
 ResetOutputForm::ResetOutputForm(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_ResetOutputForm)
+    , m_ui(new Ui_ResetOutputForm)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    connect(ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
-    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::hide);
-    connect(ui->main_btn_clear, &QPushButton::clicked, this, &ResetOutputForm::mDealSelected);
-    connect(ui->main_btn_defualt, &QPushButton::clicked, this, &ResetOutputForm::mDealSelected);
+    connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->main_btn_clear, &QPushButton::clicked, this, &ResetOutputForm::mDealSelected);
+    connect(m_ui->main_btn_defualt, &QPushButton::clicked, this, &ResetOutputForm::mDealSelected);
 }
 
-ResetOutputForm::~ResetOutputForm()
-{
-    delete ui;
-}
+ResetOutputForm::~ResetOutputForm() = default;
 
 void ResetOutputForm::mSetUpText(const QString& text)
 {
-    ui->main_label_uptext->setText(text);
+    m_ui->main_label_uptext->setText(text);
 }
 
 void ResetOutputForm::mSetClearText(const QString& text)
 {
-    ui->main_btn_clear->setText(text);
+    m_ui->main_btn_clear->setText(text);
 }
 
 void ResetOutputForm::mSetDefaultText(const QString& text)
 {
-    ui->main_btn_defualt->setText(text);
+    m_ui->main_btn_defualt->setText(text);
 }
 
 void ResetOutputForm::mSetCancelText(const QString& text)
 {
-    ui->main_btn_cancel->setText(text);
+    m_ui->main_btn_cancel->setText(text);
 }
 
 void ResetOutputForm::mRetranslateUi()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
 }
 
 void ResetOutputForm::mDealSelected()
 {
-    emit mSelectedResult(sender() == ui->main_btn_clear ? SelectedResult_Clear : SelectedResult_Default);
+    emit mSelectedResult(sender() == m_ui->main_btn_clear ? SelectedResult_Clear : SelectedResult_Default);
     hide();
 }

@@ -4,68 +4,65 @@
 
 SystemParam::SystemParam(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_SystemParam)
+    , m_ui(new Ui_SystemParam)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->main_widget_title->mSetCloseButton(ui->title_btn_close);
-    connect(ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->main_btn_ok, &QPushButton::clicked, this, &SystemParam::mDealOK);
-    connect(ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
-    connect(ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
+    m_ui->main_widget_title->mSetCloseButton(m_ui->title_btn_close);
+    connect(m_ui->main_btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->main_btn_ok, &QPushButton::clicked, this, &SystemParam::mDealOK);
+    connect(m_ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
+    connect(m_ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
 }
 
-SystemParam::~SystemParam()
-{
-    delete ui;
-}
+SystemParam::~SystemParam() = default;
 
 void SystemParam::mSetTitle(const QString& title)
 {
-    ui->title_label_tip->setText(title);
+    m_ui->title_label_tip->setText(title);
 }
 
 void SystemParam::mSetText(const QString& unit)
 {
-    ui->main_label_label->setText(unit);
+    m_ui->main_label_label->setText(unit);
 }
 
 void SystemParam::mSetRange(float min, float max, float step)
 {
-    ui->main_edit_edit->mSetRange(min, max);
-    ui->main_edit_edit->mSetStep(step);
-    ui->main_edit_edit->mSetSnapToStep(true);
-    ui->main_slider_slider->mSetRange(min, max, step);
-    ui->main_edit_edit->mSetValue(min);
+    m_ui->main_edit_edit->mSetRange(min, max);
+    m_ui->main_edit_edit->mSetStep(step);
+    m_ui->main_edit_edit->mSetSnapToStep(true);
+    m_ui->main_slider_slider->mSetRange(min, max, step);
+    m_ui->main_edit_edit->mSetValue(min);
 }
 
 ZrLineEdit* SystemParam::mGetLineEdit() const
 {
-    return ui->main_edit_edit;
+    return m_ui->main_edit_edit;
 }
 
 void SystemParam::mSetValue(float fValue)
 {
-    ui->main_edit_edit->mSetValue(fValue);
+    m_ui->main_edit_edit->mSetValue(fValue);
 }
 
 // Each partner is updated with its way back cut, so the pair never loops.
 void SystemParam::mDealEditValue(float fValue)
 {
-    disconnect(ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
-    ui->main_slider_slider->mSetValue(fValue);
-    connect(ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
+    disconnect(m_ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
+    m_ui->main_slider_slider->mSetValue(fValue);
+    connect(m_ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
 }
 
 void SystemParam::mDealSliderValue(float fValue)
 {
-    disconnect(ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
-    ui->main_edit_edit->mSetValue(fValue);
-    connect(ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
+    disconnect(m_ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
+    m_ui->main_edit_edit->mSetValue(fValue);
+    connect(m_ui->main_edit_edit, &ZrLineEdit::mValueChanged, this, &SystemParam::mDealEditValue);
 }
 
 void SystemParam::mDealOK()
 {
-    emit mValueChanged(ui->main_edit_edit->mGetValue());
+    emit mValueChanged(m_ui->main_edit_edit->mGetValue());
     close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ZrCheckBox.h"
+#include "controls/widgets/ZrCheckBox.h"
 #include "dialogs/ADForm.h"
 
 class QPushButton;

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QDialog>
 
+#include <memory>
+
 class Ui_ZrSaveLoadDialog;
 
 // Where a scene goes to or comes from: one of six device slots "M1" to
@@ -28,5 +30,5 @@ public slots:
 
 private:
     QButtonGroup m_slots;
-    Ui_ZrSaveLoadDialog* ui;
+    std::unique_ptr<Ui_ZrSaveLoadDialog> m_ui;
 };

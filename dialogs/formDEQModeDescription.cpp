@@ -4,19 +4,16 @@
 
 formDEQModeDescription::formDEQModeDescription(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_formDEQModeDescription)
+    , m_ui(new Ui_formDEQModeDescription)
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
-    ui->main_widget_title->mSetCloseButton(ui->title_btn_close);
+    m_ui->main_widget_title->mSetCloseButton(m_ui->title_btn_close);
 }
 
-formDEQModeDescription::~formDEQModeDescription()
-{
-    delete ui;
-}
+formDEQModeDescription::~formDEQModeDescription() = default;
 
 void formDEQModeDescription::mRetranslateUi()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
 }

@@ -6,14 +6,17 @@
 #include <QList>
 
 // The operating system's HID class interface, as the transport and the
-// boot-loader port use it. Reports are 257 bytes: byte 0 the report ID.
-// getInputReport() blocks and is called on a reader thread while the GUI
+// boot-loader port use it. Reports are ReportSize bytes: byte 0 the report ID,
+// then ReportDataSize bytes of data. getInputReport() blocks and is called on a reader thread while the GUI
 // thread may wait for it, so implementations must allow that.
 class HidBackend
 {
 public:
     using Handle = qintptr;
     static constexpr Handle InvalidHandle = -1;
+    // The size of every report of the amplifier and its boot loader.
+    static constexpr int ReportSize = 257;
+    static constexpr int ReportDataSize = ReportSize - 1;
 
     virtual ~HidBackend() = default;
 

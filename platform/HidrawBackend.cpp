@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int ReportSize = 257;
-
 struct UdevDeleter
 {
     void operator()(udev* u) const { udev_unref(u); }

@@ -27,17 +27,17 @@ bool isRunningExecutable(const QString& path)
 
 void VersionBlock::addTranslation(quint16 language, quint16 codePage)
 {
-    mTranslations.append({language, codePage});
+    m_translations.append({language, codePage});
 }
 
 void VersionBlock::setString(const QString& table, const QString& field, const QString& value)
 {
-    mStrings.insert(stringKey(table, field), value);
+    m_strings.insert(stringKey(table, field), value);
 }
 
 QVector<VersionBlock::Translation> VersionBlock::translations() const
 {
-    return mTranslations;
+    return m_translations;
 }
 
 std::optional<QString> VersionBlock::queryString(const QString& path) const
@@ -45,8 +45,8 @@ std::optional<QString> VersionBlock::queryString(const QString& path) const
     const QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (parts.size() != 3 || parts.at(0).toUpper() != StringFileInfo)
         return std::nullopt;
-    const auto found = mStrings.constFind(stringKey(parts.at(1), parts.at(2)));
-    if (found == mStrings.constEnd())
+    const auto found = m_strings.constFind(stringKey(parts.at(1), parts.at(2)));
+    if (found == m_strings.constEnd())
         return std::nullopt;
     return *found;
 }

@@ -27,8 +27,8 @@ public:
     std::optional<QString> queryString(const QString& path) const;
 
 private:
-    QVector<Translation> mTranslations;
-    QMap<QString, QString> mStrings; // "<TABLE>\<FIELD>" upper-cased -> value
+    QVector<Translation> m_translations;
+    QMap<QString, QString> m_strings; // "<TABLE>\<FIELD>" upper-cased -> value
 };
 
 // The version block of the file at path, as GetFileVersionInfoW reads it: a

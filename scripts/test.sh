@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then the platform and
-# device tests (the parsers of what the OS and the device hand over) once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that no include points upward, builds and
+# runs every test; then the platform, device and firmware tests (the parsers of
+# what the OS, the device and files hand over) once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+bash scripts/check-layers.sh
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-sanitize -DZK905_SANITIZE=ON -DZK905_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j "$(nproc)" --target tests_platform tests_device
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L "platform|device"
+cmake --build build-sanitize -j "$(nproc)" --target tests_platform tests_device tests_firmware
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L "^(platform|device|firmware)$"

@@ -1,10 +1,10 @@
 // Generates the default scene (":/Resource/defualt.sce") with our own scene
 // encoder from the amplifier's factory values.
 
-#include "device/AttributeID.h"
-#include "device/AttributeLookup.h"
-#include "device/AttributeTable.h"
-#include "device/SceneFile.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/AttributeLookup.h"
+#include "device/parameters/AttributeTable.h"
+#include "device/scene/SceneFile.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

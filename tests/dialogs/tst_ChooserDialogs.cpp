@@ -1,4 +1,4 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
 #include "dialogs/ADForm.h"
 #include "dialogs/FreeLinkDialog.h"
@@ -37,16 +37,16 @@ class tst_ChooserDialogs : public QObject
     Q_OBJECT
 
     // Every record the dialog confirmed, copied while the signal runs.
-    QVector<FreeJointRelations> confirmed;
+    QVector<FreeJointRelations> m_confirmed;
 
     void record(FreeLinkDialog* dialog)
     {
         connect(dialog, &FreeLinkDialog::mRelationChanged, this,
-                [this](FreeJointRelations* r) { confirmed.append(*r); });
+                [this](FreeJointRelations* r) { m_confirmed.append(*r); });
     }
 
 private slots:
-    void init() { confirmed.clear(); }
+    void init() { m_confirmed.clear(); }
 
     void freeLinkConfirmWithoutLinks()
     {
@@ -54,8 +54,8 @@ private slots:
         record(&dialog);
         answerModal("main_btn_ok");
         QCOMPARE(dialog.exec(), 0);
-        QCOMPARE(confirmed.size(), 1);
-        QVERIFY(sameWords(confirmed.first(), FreeJointRelations()));
+        QCOMPARE(m_confirmed.size(), 1);
+        QVERIFY(sameWords(m_confirmed.first(), FreeJointRelations()));
     }
 
     void freeLinkCancelAndCloseEmitNothing_data()
@@ -78,13 +78,13 @@ private slots:
         QTimer::singleShot(0, [canvas] { canvas->mBall(3)->click(); });
         answerModal("main_btn_ok");
         dialog.exec();
-        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(m_confirmed.size(), 1);
 
         canvas->mSetCurrentByIndex(6);
         QTimer::singleShot(0, [canvas] { canvas->mBall(7)->click(); });
         answerModal(QStringList{button});
         QCOMPARE(dialog.exec(), result);
-        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(m_confirmed.size(), 1);
         // The dialog's own record keeps what the last confirmation wrote.
         QVERIFY(sameWords(*held, recordOf({1, 3})));
     }
@@ -101,8 +101,8 @@ private slots:
         });
         answerModal("main_btn_ok");
         QCOMPARE(dialog.exec(), 0);
-        QCOMPARE(confirmed.size(), 1);
-        QVERIFY(sameWords(confirmed.first(), recordOf({2, 0, 5})));
+        QCOMPARE(m_confirmed.size(), 1);
+        QVERIFY(sameWords(m_confirmed.first(), recordOf({2, 0, 5})));
     }
 
     void freeLinkForm()

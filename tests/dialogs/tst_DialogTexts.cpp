@@ -1,7 +1,8 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
 #include "dialogs/ADForm.h"
 #include "dialogs/CloseQuestionForm.h"
+#include "dialogs/formDEQModeDescription.h"
 #include "dialogs/FormNoiseGateThreshold.h"
 #include "dialogs/FormVersion.h"
 #include "dialogs/FreeLinkDialog.h"
@@ -10,7 +11,6 @@
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrEQReset.h"
 #include "dialogs/ZrSaveLoadDialog.h"
-#include "dialogs/formDEQModeDescription.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -44,7 +44,7 @@ class tst_DialogTexts : public QObject
 {
     Q_OBJECT
 
-    QTranslator english;
+    QTranslator m_english;
 
     template <typename Dialog>
     void expectTexts(const Texts& expected)
@@ -56,8 +56,8 @@ class tst_DialogTexts : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(english.load(QStringLiteral(":/Resource/Globalization/cn.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&english));
+        QVERIFY(m_english.load(QStringLiteral(":/Resource/Globalization/cn.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&m_english));
     }
 
     void resetEQDialog()
@@ -157,11 +157,11 @@ private slots:
 
     void retranslationFollowsTheLanguage()
     {
-        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::removeTranslator(&m_english);
         FreeLinkDialog dialog;
         auto* ok = dialog.findChild<QAbstractButton*>("main_btn_ok");
         QCOMPARE(ok->text(), QString("确认"));
-        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&m_english);
         dialog.mRetranslateUi();
         QCOMPARE(ok->text(), QString("Confirm"));
         QCOMPARE(dialog.property("class").toStringList(), QStringList{"main"});

@@ -1,10 +1,9 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
 #include "dialogs/FirewareUpdateForm.h"
 #include "tests/support/FirmwareFileBuilder.h"
-#include "tests/support/SimulatedAmplifierWithBootLoader.h"
-#include "tests/support/SimulatedBootLoader.h"
+#include "tests/support/SimulatedAmplifier.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +28,9 @@ private slots:
     void init()
     {
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        m_bootLoader.reset(new SimulatedBootLoader);
-        setHidBackend(m_bootLoader.get());
+        m_amplifier.reset(new SimulatedAmplifier);
+        m_amplifier->restartIntoBootLoader();
+        setHidBackend(m_amplifier.get());
         m_form.reset(new FirewareUpdateForm);
         m_form->mUpdater().mSetPause([](int) {});
         m_form->resize(426, 221);
@@ -40,7 +40,7 @@ private slots:
     {
         m_form.reset();
         setHidBackend(nullptr);
-        m_bootLoader.reset();
+        m_amplifier.reset();
     }
 
     void formFollowsTheDialogConventions_data()
@@ -96,7 +96,7 @@ private slots:
         pickFile(FirmwareFileBuilder().mAddCode(image));
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
 
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), image);
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), image);
         QCOMPARE(progress()->value(), 100);
         QVERIFY(!status()->isHidden());
         QCOMPARE(status()->text(), QString("升级完成"));
@@ -104,11 +104,11 @@ private slots:
 
     void unacknowledgedBlockShowsFailure()
     {
-        m_bootLoader->mDevice().mRefuseBlock(1);
+        m_amplifier->bootLoader().mRefuseBlock(1);
         pickFile(FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(3 * 4096)));
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
 
-        QCOMPARE(m_bootLoader->mDevice().mClosingResult(), QByteArray("er"));
+        QCOMPARE(m_amplifier->bootLoader().mClosingResult(), QByteArray("er"));
         QCOMPARE(status()->text(), QString("升级失败"));
     }
 
@@ -122,12 +122,12 @@ private slots:
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
         QCOMPARE(progress()->value(), 0);
         QCOMPARE(status()->text(), QString("升级失败"));
-        QCOMPARE(m_bootLoader->mDevice().mLog().count("cxxx"), 1);
+        QCOMPARE(m_amplifier->bootLoader().mLog().count("cxxx"), 1);
     }
 
     void secondPressTransfersAfterTheRestart()
     {
-        SimulatedAmplifierWithBootLoader amplifier;
+        SimulatedAmplifier amplifier;
         setHidBackend(&amplifier);
         const QByteArray image = FirmwareFileBuilder::mPattern(4096);
         pickFile(FirmwareFileBuilder().mAddCode(image));
@@ -138,7 +138,7 @@ private slots:
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
         QCOMPARE(amplifier.bootLoader().mCodeImage(), image);
         QCOMPARE(status()->text(), QString("升级完成"));
-        setHidBackend(m_bootLoader.get());
+        setHidBackend(m_amplifier.get());
     }
 
     void englishTexts()
@@ -159,7 +159,7 @@ private slots:
         pickFile(FirmwareFileBuilder().mAddCode("abc"));
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
         QCOMPARE(status()->text(), QString("Complete"));
-        m_bootLoader->mDevice().mRefuseBlock(1);
+        m_amplifier->bootLoader().mRefuseBlock(1);
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
         QCOMPARE(status()->text(), QString("Failure"));
 
@@ -198,10 +198,10 @@ private slots:
         button("main_btn_ok")->setEnabled(false);
 
         device.mEmitLinkEnd();
-        QVERIFY(m_bootLoader->mDevice().mLog().isEmpty());
+        QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
         emit m_form->Link(true);
         device.mEmitLinkEnd();
-        QCOMPARE(m_bootLoader->mDevice().mCodeImage(), QByteArray("abc"));
+        QCOMPARE(m_amplifier->bootLoader().mCodeImage(), QByteArray("abc"));
         QVERIFY(button("main_btn_ok")->isEnabled());
     }
 
@@ -217,7 +217,7 @@ private:
     QProgressBar* progress() const { return m_form->findChild<QProgressBar*>("main_prog_prog"); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<SimulatedBootLoader> m_bootLoader;
+    std::unique_ptr<SimulatedAmplifier> m_amplifier;  // restarted into its boot loader
     std::unique_ptr<FirewareUpdateForm> m_form;
 };
 

@@ -1,5 +1,5 @@
-#include "controls/ZrLineEdit.h"
-#include "device/ZrDeviceAttribute.h"
+#include "controls/widgets/ZrLineEdit.h"
+#include "device/parameters/ZrDeviceAttribute.h"
 #include "dialogs/FormNoiseGateThreshold.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
@@ -28,31 +28,31 @@ class tst_FormNoiseGateThreshold : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimulatedDeviceFixture> fix;
-    std::unique_ptr<FormNoiseGateThreshold> dialog;
+    std::unique_ptr<SimulatedDeviceFixture> m_fix;
+    std::unique_ptr<FormNoiseGateThreshold> m_dialog;
 
-    QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
-    ZrLineEdit* edit() const { return dialog->findChild<ZrLineEdit*>("main_edit_edit"); }
+    QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(name); }
+    ZrLineEdit* edit() const { return m_dialog->findChild<ZrLineEdit*>("main_edit_edit"); }
 
     void press(const char* name)
     {
         QTest::mouseClick(button(name), Qt::LeftButton);
-        QVERIFY(fix->waitForIdle());
+        QVERIFY(m_fix->waitForIdle());
     }
 
 private slots:
     void init()
     {
-        fix = std::make_unique<SimulatedDeviceFixture>();
-        dialog = std::make_unique<FormNoiseGateThreshold>();
-        dialog->mSetDevice(&fix->device());
-        QVERIFY(fix->connectAndReadAll());
-        fix->amp().clearFrames();
+        m_fix = std::make_unique<SimulatedDeviceFixture>();
+        m_dialog = std::make_unique<FormNoiseGateThreshold>();
+        m_dialog->mSetDevice(&m_fix->device());
+        QVERIFY(m_fix->connectAndReadAll());
+        m_fix->amp().clearFrames();
     }
     void cleanup()
     {
-        dialog.reset();
-        fix.reset();
+        m_dialog.reset();
+        m_fix.reset();
     }
 
     void newDialog()
@@ -66,7 +66,7 @@ private slots:
 
     void editFollowsTheDeviceThreshold()
     {
-        fix->device().mGetAttribute(18)->mSetValue(-61.5f);
+        m_fix->device().mGetAttribute(18)->mSetValue(-61.5f);
         QCOMPARE(edit()->mGetValue(), -61.5f);
     }
 
@@ -82,22 +82,22 @@ private slots:
     {
         QFETCH(float, measured);
         QFETCH(float, written);
-        fix->amp().state().measuredNoiseGate = measured;
+        m_fix->amp().state().measuredNoiseGate = measured;
 
         press("main_btn_get");
-        QCOMPARE(fix->framesAt(0, 24).size(), 1);
-        QVERIFY(fix->framesAt(0, 24).first().isWrite());
-        QCOMPARE(fix->framesAt(0, 18).size(), 1);
-        QVERIFY(fix->framesAt(0, 18).first().isRead());
+        QCOMPARE(m_fix->framesAt(0, 24).size(), 1);
+        QVERIFY(m_fix->framesAt(0, 24).first().isWrite());
+        QCOMPARE(m_fix->framesAt(0, 18).size(), 1);
+        QVERIFY(m_fix->framesAt(0, 18).first().isRead());
         QCOMPARE(edit()->mGetValue(), measured);
         QVERIFY(button("main_btn_set")->isEnabled());
 
         press("main_btn_set");
-        QCOMPARE(fix->framesAt(0, 18).size(), 2);
-        const SimulatedFrame write = fix->framesAt(0, 18).last();
+        QCOMPARE(m_fix->framesAt(0, 18).size(), 2);
+        const SimulatedFrame write = m_fix->framesAt(0, 18).last();
         QVERIFY(write.isWrite());
         QCOMPARE(floatOf(write.payload), written);
-        QCOMPARE(fix->amp().state().floatValue(0, 18), written);
+        QCOMPARE(m_fix->amp().state().floatValue(0, 18), written);
         QCOMPARE(edit()->mGetValue(), written);
         QVERIFY(!button("main_btn_set")->isEnabled());
     }
@@ -108,7 +108,7 @@ private slots:
     {
         press("main_btn_get");
         QList<SimulatedFrame> frames;
-        for (const SimulatedFrame& f : fix->amp().frames()) {
+        for (const SimulatedFrame& f : m_fix->amp().frames()) {
             if (f.isAt(0, 24) || f.isAt(0, 18))
                 frames.append(f);
         }
@@ -123,8 +123,8 @@ private slots:
     {
         press("main_btn_get");
         press("main_btn_get");
-        QCOMPARE(fix->framesAt(0, 24).size(), 2);
-        QCOMPARE(fix->framesAt(0, 18).size(), 2);
+        QCOMPARE(m_fix->framesAt(0, 24).size(), 2);
+        QCOMPARE(m_fix->framesAt(0, 18).size(), 2);
     }
 
     void setOnlyOncePerMeasurement()
@@ -132,7 +132,7 @@ private slots:
         press("main_btn_get");
         press("main_btn_set");
         press("main_btn_set");
-        const QList<SimulatedFrame> frames = fix->framesAt(0, 18);
+        const QList<SimulatedFrame> frames = m_fix->framesAt(0, 18);
         QCOMPARE(std::count_if(frames.begin(), frames.end(), [](const SimulatedFrame& f) { return f.isWrite(); }), 1);
     }
 };

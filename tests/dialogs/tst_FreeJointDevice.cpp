@@ -43,36 +43,36 @@ class tst_FreeJointDevice : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ZrFreeJointDevice> canvas;
+    std::unique_ptr<ZrFreeJointDevice> m_canvas;
 
-    void click(int ball) { QTest::mouseClick(canvas->mBall(ball), Qt::LeftButton); }
+    void click(int ball) { QTest::mouseClick(m_canvas->mBall(ball), Qt::LeftButton); }
 
     FreeJointRelations relations() const
     {
         FreeJointRelations r;
-        canvas->mGetRelations(&r);
+        m_canvas->mGetRelations(&r);
         return r;
     }
 
 private slots:
     void init()
     {
-        canvas = std::make_unique<ZrFreeJointDevice>();
-        canvas->mCreateBalls(8);
-        canvas->resize(343, 344);
-        canvas->show();
+        m_canvas = std::make_unique<ZrFreeJointDevice>();
+        m_canvas->mCreateBalls(8);
+        m_canvas->resize(343, 344);
+        m_canvas->show();
     }
-    void cleanup() { canvas.reset(); }
+    void cleanup() { m_canvas.reset(); }
 
     void ballsAreNumberedAndStyled()
     {
         for (int b = 0; b < 8; ++b) {
-            QCOMPARE(canvas->mBall(b)->text(), QString::number(b + 1));
-            QCOMPARE(canvas->mBall(b)->mIndex(), b);
-            QCOMPARE(canvas->mBall(b)->size(), QSize(36, 36));
-            QCOMPARE(canvas->mBall(b)->property("class").toStringList(), QStringList{"FreeJoinBtn"});
+            QCOMPARE(m_canvas->mBall(b)->text(), QString::number(b + 1));
+            QCOMPARE(m_canvas->mBall(b)->mIndex(), b);
+            QCOMPARE(m_canvas->mBall(b)->size(), QSize(36, 36));
+            QCOMPARE(m_canvas->mBall(b)->property("class").toStringList(), QStringList{"FreeJoinBtn"});
         }
-        QCOMPARE(canvas->mCurrentBall(), canvas->mBall(0));
+        QCOMPARE(m_canvas->mCurrentBall(), m_canvas->mBall(0));
     }
 
     void layoutOnCircle_data()
@@ -94,17 +94,17 @@ private slots:
     {
         QFETCH(int, ball);
         QFETCH(QPoint, centre);
-        QCOMPARE(canvas->mBall(ball)->mCenter(), centre);
+        QCOMPARE(m_canvas->mBall(ball)->mCenter(), centre);
     }
 
     void newCurrentBallMovesToCentreAndOldReturnsToCircle()
     {
-        canvas->mSetCurrentByIndex(4);
-        QCOMPARE(canvas->mBall(4)->mCenter(), QPoint(171, 172));
-        QCOMPARE(canvas->mBall(0)->mCenter(), QPoint(321, 172));
-        canvas->mSetCurrentByIndex(8);
-        canvas->mSetCurrentByIndex(-1);
-        QCOMPARE(canvas->mCurrentBall(), canvas->mBall(4));
+        m_canvas->mSetCurrentByIndex(4);
+        QCOMPARE(m_canvas->mBall(4)->mCenter(), QPoint(171, 172));
+        QCOMPARE(m_canvas->mBall(0)->mCenter(), QPoint(321, 172));
+        m_canvas->mSetCurrentByIndex(8);
+        m_canvas->mSetCurrentByIndex(-1);
+        QCOMPARE(m_canvas->mCurrentBall(), m_canvas->mBall(4));
     }
 
     void noLinksGiveZeroRecord()
@@ -118,7 +118,7 @@ private slots:
         click(5);
         click(3);
         QVERIFY(sameWords(relations(), recordOf({{0, 5}})));
-        canvas->mSetCurrentByIndex(5);
+        m_canvas->mSetCurrentByIndex(5);
         click(2);
         QVERIFY(sameWords(relations(), recordOf({{5, 2}})));
     }
@@ -133,14 +133,14 @@ private slots:
     {
         click(1);
         click(2);
-        canvas->mSetCurrentByIndex(4);
+        m_canvas->mSetCurrentByIndex(4);
         click(0);
         QVERIFY(sameWords(relations(), recordOf({{4, 0}})));
     }
 
     void membersKeepTheirLinkOrder()
     {
-        canvas->mSetCurrentByIndex(2);
+        m_canvas->mSetCurrentByIndex(2);
         click(0);
         click(5);
         QVERIFY(sameWords(relations(), recordOf({{2, 0, 5}})));
@@ -149,10 +149,10 @@ private slots:
     void setRelationsRoundTrip()
     {
         FreeJointRelations in = recordOf({{1, 3, 0}, {6, 7}});
-        canvas->mSetRelations(&in);
+        m_canvas->mSetRelations(&in);
         QVERIFY(sameWords(relations(), in));
         FreeJointRelations none;
-        canvas->mSetRelations(&none);
+        m_canvas->mSetRelations(&none);
         QVERIFY(sameWords(relations(), none));
     }
 
@@ -179,7 +179,7 @@ private slots:
     {
         QFETCH(FreeJointRelations, in);
         QFETCH(FreeJointRelations, out);
-        canvas->mSetRelations(&in);
+        m_canvas->mSetRelations(&in);
         QVERIFY(sameWords(relations(), out));
     }
 
@@ -235,7 +235,7 @@ private slots:
     {
         const FreeLinkBit8Channel masks = masksOf({0x01, 0x02, 0x15, 0x08, 0x10, 0xE0, 0x40, 0x80});
         FreeJointRelations in = FreeJointRelations::mFromMasks(masks);
-        canvas->mSetRelations(&in);
+        m_canvas->mSetRelations(&in);
         QCOMPARE(relations().mToMasks(), masks);
     }
 

@@ -1,4 +1,4 @@
-#include "device/ZrMetaTypes.h"
+#include "device/parameters/ZrMetaTypes.h"
 #include "dialogs/ZrFreeLinkNode.h"
 #include "dialogs/ZrFreeLinkWidget.h"
 
@@ -24,12 +24,12 @@ class tst_FreeLinkWidget : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ZrFreeLinkWidget> panel;
-    std::unique_ptr<QSignalSpy> spy;
+    std::unique_ptr<ZrFreeLinkWidget> m_panel;
+    std::unique_ptr<QSignalSpy> m_spy;
 
     QCheckBox* box(int channel) const
     {
-        return panel->findChildren<QCheckBox*>().at(channel);
+        return m_panel->findChildren<QCheckBox*>().at(channel);
     }
 
     // Channels (1-based) whose boxes are checked.
@@ -45,28 +45,28 @@ class tst_FreeLinkWidget : public QObject
 
     void click(int channel) { QTest::mouseClick(box(channel - 1), Qt::LeftButton); }
 
-    FreeLinkBit8Channel lastEmitted() const { return spy->last().at(0).value<FreeLinkBit8Channel>(); }
+    FreeLinkBit8Channel lastEmitted() const { return m_spy->last().at(0).value<FreeLinkBit8Channel>(); }
 
 private slots:
     void initTestCase() { zrRegisterMetaTypes(); }
 
     void init()
     {
-        panel = std::make_unique<ZrFreeLinkWidget>();
-        spy = std::make_unique<QSignalSpy>(panel.get(), &ZrFreeLinkWidget::mValueChanged);
-        panel->resize(720, 20);
-        panel->show();
+        m_panel = std::make_unique<ZrFreeLinkWidget>();
+        m_spy = std::make_unique<QSignalSpy>(m_panel.get(), &ZrFreeLinkWidget::mValueChanged);
+        m_panel->resize(720, 20);
+        m_panel->show();
     }
     void cleanup()
     {
-        spy.reset();
-        panel.reset();
+        m_spy.reset();
+        m_panel.reset();
     }
 
     void newPanel()
     {
         QCOMPARE(checked(), QList<int>{1});
-        QCOMPARE(panel->mBuildLinkMasks(), FreeLinkBit8Channel());
+        QCOMPARE(m_panel->mBuildLinkMasks(), FreeLinkBit8Channel());
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(box(i)->text(), QStringLiteral("CH%1").arg(i + 1));
             QCOMPARE(box(i)->property("class").toStringList(), QStringList{"DelayUintRadioButtons"});
@@ -77,21 +77,21 @@ private slots:
     void panelSequence()
     {
         click(3);
-        QCOMPARE(spy->count(), 1);
+        QCOMPARE(m_spy->count(), 1);
         QCOMPARE(lastEmitted(), masksOf({0x05, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));
         QCOMPARE(checked(), (QList<int>{1, 3}));
 
-        panel->mSetCurrentChannel(2);
-        QCOMPARE(spy->count(), 1);
+        m_panel->mSetCurrentChannel(2);
+        QCOMPARE(m_spy->count(), 1);
         QCOMPARE(checked(), (QList<int>{1, 3}));
 
         click(5);
-        QCOMPARE(spy->count(), 2);
+        QCOMPARE(m_spy->count(), 2);
         QCOMPARE(lastEmitted(), masksOf({0x01, 0x02, 0x15, 0x08, 0x10, 0x20, 0x40, 0x80}));
 
         // Unchecking the shown channel's own box takes it out of its group.
         click(3);
-        QCOMPARE(spy->count(), 3);
+        QCOMPARE(m_spy->count(), 3);
         QCOMPARE(lastEmitted(), masksOf({0x11, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));
         QCOMPARE(checked(), QList<int>{3});
     }
@@ -108,46 +108,46 @@ private slots:
     void currentChannelOutsideRangeIgnored()
     {
         click(2);
-        panel->mSetCurrentChannel(8);
-        panel->mSetCurrentChannel(-1);
+        m_panel->mSetCurrentChannel(8);
+        m_panel->mSetCurrentChannel(-1);
         QCOMPARE(checked(), (QList<int>{1, 2}));
-        panel->mSetCurrentChannel(6);
+        m_panel->mSetCurrentChannel(6);
         QCOMPARE(checked(), QList<int>{7});
     }
 
     void setValueWithHeldMasksChangesNothing()
     {
         click(3);
-        panel->mSetValue(masksOf({0x05, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));
-        QCOMPARE(spy->count(), 1);
+        m_panel->mSetValue(masksOf({0x05, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}));
+        QCOMPARE(m_spy->count(), 1);
         QCOMPARE(checked(), (QList<int>{1, 3}));
     }
 
     void setValueRebuildsGroups()
     {
         const FreeLinkBit8Channel masks = masksOf({0x11, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80});
-        panel->mSetValue(masks);
-        QCOMPARE(spy->count(), 1);
+        m_panel->mSetValue(masks);
+        QCOMPARE(m_spy->count(), 1);
         QCOMPARE(lastEmitted(), masks);
         QCOMPARE(checked(), (QList<int>{1, 5}));
-        QCOMPARE(panel->mBuildLinkMasks(), masks);
+        QCOMPARE(m_panel->mBuildLinkMasks(), masks);
     }
 
     void setValueMakesTheByteOwnerMaster()
     {
         const FreeLinkBit8Channel masks = masksOf({0x01, 0x03, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80});
-        panel->mSetValue(masks);
-        QCOMPARE(panel->mBuildLinkMasks(), masks);
-        panel->mSetValue(masks);
-        QCOMPARE(spy->count(), 1);
+        m_panel->mSetValue(masks);
+        QCOMPARE(m_panel->mBuildLinkMasks(), masks);
+        m_panel->mSetValue(masks);
+        QCOMPARE(m_spy->count(), 1);
     }
 
     void setValueDissolvesOldGroups()
     {
         click(2);
         click(3);
-        panel->mSetValue(FreeLinkBit8Channel());
-        QCOMPARE(panel->mBuildLinkMasks(), FreeLinkBit8Channel());
+        m_panel->mSetValue(FreeLinkBit8Channel());
+        QCOMPARE(m_panel->mBuildLinkMasks(), FreeLinkBit8Channel());
         QCOMPARE(checked(), QList<int>{1});
     }
 };

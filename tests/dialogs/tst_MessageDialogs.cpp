@@ -1,12 +1,12 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
 #include "dialogs/CloseQuestionForm.h"
+#include "dialogs/formDEQModeDescription.h"
 #include "dialogs/FormVersion.h"
 #include "dialogs/ResetEQDialog.h"
 #include "dialogs/ResetOutputForm.h"
 #include "dialogs/ZrEQReset.h"
 #include "dialogs/ZrPushButtonResetOutput.h"
-#include "dialogs/formDEQModeDescription.h"
 
 #include <QLabel>
 #include <QPushButton>

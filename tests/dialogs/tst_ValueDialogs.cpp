@@ -1,7 +1,7 @@
-#include "ModalAnswer.h"
+#include "tests/dialogs/ModalAnswer.h"
 
-#include "controls/ZrLineEdit.h"
-#include "controls/ZrSlider.h"
+#include "controls/widgets/ZrLineEdit.h"
+#include "controls/widgets/ZrSlider.h"
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrADCheckbox.h"
 

@@ -1,37 +1,32 @@
 #pragma once
 
-#include "platform/HidBackend.h"
+#include "tests/support/SimulatedBootLoaderInterface.h"
 #include "tests/support/SimulatedFault.h"
+#include "tests/support/SimulatedHidBus.h"
 #include "tests/support/SimulatedZK905Interface.h"
-
-#include <QHash>
-#include <QRecursiveMutex>
 
 #include <memory>
 
-// A HID backend with the amplifier plugged in: its normal interface answers
-// every output report with one input report, which getInputReport() hands
-// out in order. Faults make replies late, lost, corrupt or refused, or pull
-// the device out. Further interfaces (a boot loader) can be added, and
-// feature reports go through an overridable hook.
-class SimulatedAmplifier : public HidBackend
+// The amplifier on the simulated bus. Its normal interface answers every
+// output report with one input report; faults make replies late, lost,
+// corrupt or refused, or pull the device out. The feature report 00 55 on
+// the normal interface restarts it into its boot loader: the normal interface
+// disappears and the boot-loader interface appears.
+class SimulatedAmplifier : public SimulatedHidBus
 {
 public:
+    static const QByteArray BootLoaderSwitchCommand;
+
     SimulatedAmplifier();
 
-    QList<HidInterfaceInfo> enumerate() override;
-    Handle open(const QString& path, bool readWrite) override;
-    bool setOutputReport(Handle handle, const QByteArray& report) override;
-    bool getInputReport(Handle handle, QByteArray* report) override;
-    bool setFeature(Handle handle, const QByteArray& report) override;
-    void cancel(Handle handle) override;
-    void close(Handle handle) override;
-
-    SimulatedZK905Interface& normal() { return *mNormal; }
-    SimulatedAmplifierState& state() { return mNormal->state(); }
+    SimulatedZK905Interface& normal() { return *m_normal; }
+    SimulatedAmplifierState& state() { return m_normal->state(); }
+    SimulatedBootLoaderInterface& bootLoader() { return *m_bootLoader; }
     // Every frame the normal interface received, in order.
     QList<SimulatedFrame> frames() const;
     void clearFrames();
+    // Every feature report the normal interface received, with its report ID.
+    QList<QByteArray> normalFeatureReports() const;
 
     void addFault(const SimulatedFault& fault);
     void delayReply(int ms, const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
@@ -40,39 +35,21 @@ public:
     void refuse(const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
     void vanishOn(const SimulatedFrame::Matcher& matches);
 
-    // Interfaces present, in enumeration order.
-    void addInterface(const std::shared_ptr<SimulatedHidInterface>& iface);
-    void removeInterface(const SimulatedHidInterface* iface);
-    void unplug();  // every interface gone, every handle dead
-    void plugIn();  // the normal interface back
-    int openHandles() const;
+    // What the switch command does: from now on the boot loader is plugged in.
+    void restartIntoBootLoader();
+    void plugIn();  // the interface of the current mode back
 
 protected:
-    // Called with the lock held for a feature report sent to `target`; the
-    // lock is recursive, so the hook may change the interfaces present.
-    virtual bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report);
+    bool onOutputReport(SimulatedHidInterface* target, const QByteArray& data) override;
+    Reply onAnswer(SimulatedHidInterface* target, const QByteArray& data, const QByteArray& answer) override;
+    bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report) override;
 
 private:
-    struct Reply
-    {
-        QByteArray data;
-        bool dropped = false;
-        qint64 readyAtMs = 0;
-    };
-    struct OpenInterface
-    {
-        std::shared_ptr<SimulatedHidInterface> iface;
-        QList<Reply> replies;
-    };
-
-    Reply makeReply(const SimulatedFrame& frame, QByteArray data);
     bool takeFault(const SimulatedFrame& frame, SimulatedFault::Kind kind, SimulatedFault* taken = nullptr);
-    void forgetHandlesOf(const SimulatedHidInterface* iface);
 
-    mutable QRecursiveMutex mLock;
-    std::shared_ptr<SimulatedZK905Interface> mNormal;
-    QList<std::shared_ptr<SimulatedHidInterface>> mPresent;
-    QHash<Handle, OpenInterface> mOpen;
-    QList<SimulatedFault> mFaults;
-    Handle mLastHandle = 0;
+    std::shared_ptr<SimulatedZK905Interface> m_normal;
+    std::shared_ptr<SimulatedBootLoaderInterface> m_bootLoader;
+    bool m_inBootLoader = false;
+    QList<SimulatedFault> m_faults;
+    QList<QByteArray> m_normalFeatureReports;
 };

@@ -57,12 +57,12 @@ SimulatedAmplifierState::SimulatedAmplifierState()
 
 QByteArray SimulatedAmplifierState::value(int group, int index) const
 {
-    return mValues.value(key(group, index));
+    return m_values.value(key(group, index));
 }
 
 void SimulatedAmplifierState::setValue(int group, int index, const QByteArray& bytes)
 {
-    mValues.insert(key(group, index), bytes);
+    m_values.insert(key(group, index), bytes);
 }
 
 float SimulatedAmplifierState::floatValue(int group, int index) const
@@ -101,7 +101,7 @@ void SimulatedAmplifierState::setChannelDefaults(int c)
 
 void SimulatedAmplifierState::factoryReset()
 {
-    mValues.clear();
+    m_values.clear();
     for (int c = 1; c <= Channels; ++c)
         setChannelDefaults(c);
     setByte(0, 11, 0);
@@ -115,7 +115,7 @@ void SimulatedAmplifierState::factoryReset()
     setValue(0, 34, QByteArray::fromHex("0000"));
     setValue(0, 35, QByteArray::fromHex("e803"));
     setByte(0, 36, 0);
-    mCurrentPreset = 0;
+    m_currentPreset = 0;
 }
 
 void SimulatedAmplifierState::resetOutputs()
@@ -166,19 +166,19 @@ void SimulatedAmplifierState::savePreset(int slot)
     QVector<QByteArray> channels;
     for (int c = 1; c <= Channels; ++c)
         channels.append(channelParameters(c));
-    mPresets.insert(slot, channels);
+    m_presets.insert(slot, channels);
 }
 
 // A slot never saved holds the factory channels.
 void SimulatedAmplifierState::loadPreset(int slot)
 {
     for (int c = 1; c <= Channels; ++c) {
-        if (mPresets.contains(slot))
-            restoreChannelParameters(c, mPresets.value(slot).at(c - 1));
+        if (m_presets.contains(slot))
+            restoreChannelParameters(c, m_presets.value(slot).at(c - 1));
         else
             setChannelDefaults(c);
     }
-    mCurrentPreset = slot;
+    m_currentPreset = slot;
 }
 
 bool SimulatedAmplifierState::applyScene(const QByteArray& image)
@@ -222,7 +222,7 @@ QByteArray SimulatedAmplifierState::systemBlock() const
     auto put = [&block](int offset, const QByteArray& bytes) {
         block.replace(offset, bytes.size(), bytes);
     };
-    put(6, QByteArray(1, char(mCurrentPreset)));
+    put(6, QByteArray(1, char(m_currentPreset)));
     put(45, field(value(0, 11), 1));
     put(46, field(value(0, 12), 4));
     put(50, field(value(0, 13), 1));

@@ -53,7 +53,7 @@ private:
     QByteArray channelParameters(int channel) const;
     void restoreChannelParameters(int channel, const QByteArray& saved);
 
-    Store mValues;
-    QHash<int, QVector<QByteArray>> mPresets;  // slot -> the eight channels' stores
-    int mCurrentPreset = 0;
+    Store m_values;
+    QHash<int, QVector<QByteArray>> m_presets;  // slot -> the eight channels' stores
+    int m_currentPreset = 0;
 };

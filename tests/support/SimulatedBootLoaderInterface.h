@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HidBackend.h"
 #include "tests/support/SimulatedHidInterface.h"
 
 #include <QSet>
@@ -9,13 +10,13 @@
 // 0xAA55): takes a header record, accepts or refuses the code and the
 // constant-data part, answers every 4096-byte block, records every record in
 // its log and keeps the image it received. Records travel raw: report ID 0
-// and 256 bytes.
+// and the record.
 class SimulatedBootLoaderInterface : public SimulatedHidInterface
 {
 public:
     static constexpr quint16 UsagePage = 0xFF00;
     static constexpr quint16 Usage = 0xAA55;
-    static constexpr int RecordSize = 256;
+    static constexpr int RecordSize = HidBackend::ReportDataSize;
     static constexpr int BlockSize = 4096;
 
     explicit SimulatedBootLoaderInterface(
@@ -25,6 +26,7 @@ public:
     QByteArray answer(const QByteArray& outputData) override;
     bool feature(const QByteArray& report) override;
     QByteArray inputReport(const QByteArray& answer) const override;
+    void noteBusEvent(const QString& event) override { mNote(event); }
 
     // Set-up
     void mSetAcceptCode(bool accept) { m_acceptCode = accept; }

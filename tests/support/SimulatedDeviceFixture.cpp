@@ -1,9 +1,9 @@
 #include "tests/support/SimulatedDeviceFixture.h"
 
-#include "device/CommunicationRuleZK905.h"
-#include "device/QHID.h"
-#include "device/ZrExeResult.h"
-#include "device/ZrMetaTypes.h"
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/ZrMetaTypes.h"
+#include "device/protocol/CommunicationRuleZK905.h"
+#include "device/transport/QHID.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,38 +11,38 @@
 SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
     zrRegisterMetaTypes();
-    setHidBackend(&mAmp);
-    mDevice = new ZrVirtualDeviceZK905;
-    mDevice->mGetHID()->mSetReadPause(0);
-    mDevice->mGetRuleZK905()->mSetKeepAliveInterval(60000);
-    mDevice->mSetStatusInterval(60000);
+    setHidBackend(&m_amp);
+    m_device = std::make_unique<ZrVirtualDeviceZK905>();
+    m_device->mGetHID()->mSetReadPause(0);
+    m_device->mGetRuleZK905()->mSetKeepAliveInterval(60000);
+    m_device->mSetStatusInterval(60000);
     setReplyTimeout(300);
-    mDevice->mSelectDevice(mAmp.enumerate().at(0));
-    QObject::connect(mDevice, &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { mResults.append(r); });
+    m_device->mSelectDevice(m_amp.enumerate().at(0));
+    QObject::connect(m_device.get(), &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { m_results.append(r); });
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
-    delete mDevice;
+    m_device.reset();
     clearResults();
     setHidBackend(nullptr);
 }
 
 void SimulatedDeviceFixture::clearResults()
 {
-    qDeleteAll(mResults);
-    mResults.clear();
+    qDeleteAll(m_results);
+    m_results.clear();
 }
 
 void SimulatedDeviceFixture::setReplyTimeout(int ms)
 {
-    mDevice->mGetCommunicationRule()->mSetDefaultTimeout(ms);
+    m_device->mGetCommunicationRule()->mSetDefaultTimeout(ms);
 }
 
 bool SimulatedDeviceFixture::waitForIdle(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!mDevice->mGetCommunicationRule()->mIsIdle()) {
+    while (!m_device->mGetCommunicationRule()->mIsIdle()) {
         if (deadline.hasExpired())
             return false;
         // While busy the reply timer is running, so an event always comes.
@@ -53,14 +53,14 @@ bool SimulatedDeviceFixture::waitForIdle(int timeoutMs)
 
 bool SimulatedDeviceFixture::connectAndReadAll()
 {
-    mDevice->mSlotConnect();
-    return waitForIdle() && mDevice->mGetConnectState() == ConnectState_Connected;
+    m_device->mSlotConnect();
+    return waitForIdle() && m_device->mGetConnectState() == ConnectState_Connected;
 }
 
 QList<SimulatedFrame> SimulatedDeviceFixture::framesAt(int group, int index) const
 {
     QList<SimulatedFrame> found;
-    for (const SimulatedFrame& frame : mAmp.frames()) {
+    for (const SimulatedFrame& frame : m_amp.frames()) {
         if (frame.isAt(group, index))
             found.append(frame);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "device/ZrVirtualDeviceZK905.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
 #include "tests/support/SimulatedAmplifier.h"
 
 #include <QList>
+
+#include <memory>
 
 class ZrExeResult;
 
@@ -18,9 +20,9 @@ public:
     SimulatedDeviceFixture(const SimulatedDeviceFixture&) = delete;
     SimulatedDeviceFixture& operator=(const SimulatedDeviceFixture&) = delete;
 
-    SimulatedAmplifier& amp() { return mAmp; }
-    ZrVirtualDeviceZK905& device() { return *mDevice; }
-    const QList<ZrExeResult*>& results() const { return mResults; }
+    SimulatedAmplifier& amp() { return m_amp; }
+    ZrVirtualDeviceZK905& device() { return *m_device; }
+    const QList<ZrExeResult*>& results() const { return m_results; }
     void clearResults();
 
     // Connects and waits for the whole read-out; false if it did not end connected.
@@ -34,7 +36,7 @@ public:
     QList<int> blockReads() const;
 
 private:
-    SimulatedAmplifier mAmp;
-    ZrVirtualDeviceZK905* mDevice = nullptr;
-    QList<ZrExeResult*> mResults;
+    SimulatedAmplifier m_amp;
+    std::unique_ptr<ZrVirtualDeviceZK905> m_device;
+    QList<ZrExeResult*> m_results;
 };

@@ -13,16 +13,16 @@ int firstByte(const QByteArray& payload)
 
 SimulatedZK905Interface::SimulatedZK905Interface(const QString& path)
 {
-    mInfo.path = path;
-    mInfo.vendorId = VendorId;
-    mInfo.productId = ProductId;
-    mInfo.usagePage = 0xFF00;
-    mInfo.usage = 1;
+    m_info.path = path;
+    m_info.vendorId = VendorId;
+    m_info.productId = ProductId;
+    m_info.usagePage = 0xFF00;
+    m_info.usage = 1;
 }
 
 HidInterfaceInfo SimulatedZK905Interface::info() const
 {
-    return mInfo;
+    return m_info;
 }
 
 QByteArray SimulatedZK905Interface::ack()
@@ -38,7 +38,7 @@ QByteArray SimulatedZK905Interface::refused()
 QByteArray SimulatedZK905Interface::answer(const QByteArray& outputData)
 {
     const SimulatedFrame frame = SimulatedFrame::parse(outputData);
-    mFrames.append(frame);
+    m_frames.append(frame);
     if (!frame.valid || frame.group > SimulatedAmplifierState::Channels)
         return refused();
     return frame.isRead() ? answerRead(frame) : answerWrite(frame);
@@ -46,16 +46,16 @@ QByteArray SimulatedZK905Interface::answer(const QByteArray& outputData)
 
 QByteArray SimulatedZK905Interface::answerRead(const SimulatedFrame& frame) const
 {
-    QByteArray payload = mState.value(frame.group, frame.index);
+    QByteArray payload = m_state.value(frame.group, frame.index);
     if (frame.isAt(0, 4)) {
         const int block = firstByte(frame.payload);
         if (block < 0 || block > SimulatedAmplifierState::Channels)
             return refused();
-        payload = block == 0 ? mState.systemBlock() : mState.channelBlock(block);
+        payload = block == 0 ? m_state.systemBlock() : m_state.channelBlock(block);
     } else if (frame.isAt(0, 9)) {
-        payload = mState.modelString.toLatin1();
+        payload = m_state.modelString.toLatin1();
     } else if (frame.isAt(0, 21)) {
-        payload = mState.status();
+        payload = m_state.status();
     }
     return SimulatedFrame::replyFrame(frame.group, frame.index, payload);
 }
@@ -65,7 +65,7 @@ QByteArray SimulatedZK905Interface::answerWrite(const SimulatedFrame& frame)
     if (frame.group == 0)
         applySystemWrite(frame);
     else
-        mState.setValue(frame.group, frame.index, frame.payload);
+        m_state.setValue(frame.group, frame.index, frame.payload);
     return ack();
 }
 
@@ -74,10 +74,10 @@ void SimulatedZK905Interface::applySystemWrite(const SimulatedFrame& frame)
     const int value = firstByte(frame.payload);
     switch (frame.index) {
     case 1:
-        mState.factoryReset();
+        m_state.factoryReset();
         break;
     case 2:
-        mState.resetOutputs();
+        m_state.resetOutputs();
         break;
     case 3:  // connect, disconnect, keep-alive: nothing to keep
         break;
@@ -87,19 +87,19 @@ void SimulatedZK905Interface::applySystemWrite(const SimulatedFrame& frame)
         break;
     case 6:
         if (value & 0x80)
-            mState.savePreset(value & 0x7F);
+            m_state.savePreset(value & 0x7F);
         else
-            mState.loadPreset(value);
+            m_state.loadPreset(value);
         break;
     case 7:
     case 23:
-        mState.resetEQ(value);
+        m_state.resetEQ(value);
         break;
     case 24:
-        mState.setFloat(0, 18, mState.measuredNoiseGate);
+        m_state.setFloat(0, 18, m_state.measuredNoiseGate);
         break;
     default:
-        mState.setValue(0, frame.index, frame.payload);
+        m_state.setValue(0, frame.index, frame.payload);
     }
 }
 
@@ -108,20 +108,20 @@ void SimulatedZK905Interface::applySystemWrite(const SimulatedFrame& frame)
 void SimulatedZK905Interface::takePiece(const SimulatedFrame& frame)
 {
     const QByteArray& p = frame.payload;
-    if (mTransferLength < 0) {
+    if (m_transferLength < 0) {
         if (p.size() == 4) {
-            mTransferLength = qFromLittleEndian<qint32>(p.constData());
-            mTransfer.clear();
+            m_transferLength = qFromLittleEndian<qint32>(p.constData());
+            m_transfer.clear();
         }
         return;
     }
     if (p.isEmpty())
         return;
-    mTransfer.append(p.mid(1));
+    m_transfer.append(p.mid(1));
     if (p.at(0) != 1)
         return;
-    if (frame.index == 5 && mTransfer.size() == mTransferLength && mState.applyScene(mTransfer))
-        ++mScenesApplied;
-    mTransferLength = -1;
-    mTransfer.clear();
+    if (frame.index == 5 && m_transfer.size() == m_transferLength && m_state.applyScene(m_transfer))
+        ++m_scenesApplied;
+    m_transferLength = -1;
+    m_transfer.clear();
 }

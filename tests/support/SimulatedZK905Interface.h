@@ -20,11 +20,11 @@ public:
     HidInterfaceInfo info() const override;
     QByteArray answer(const QByteArray& outputData) override;
 
-    SimulatedAmplifierState& state() { return mState; }
-    const QList<SimulatedFrame>& frames() const { return mFrames; }
-    void clearFrames() { mFrames.clear(); }
+    SimulatedAmplifierState& state() { return m_state; }
+    const QList<SimulatedFrame>& frames() const { return m_frames; }
+    void clearFrames() { m_frames.clear(); }
     // Scene images the device took whole from a split upload of (0, 5).
-    int scenesApplied() const { return mScenesApplied; }
+    int scenesApplied() const { return m_scenesApplied; }
 
     static QByteArray ack();
     static QByteArray refused();
@@ -35,11 +35,11 @@ private:
     void applySystemWrite(const SimulatedFrame& frame);
     void takePiece(const SimulatedFrame& frame);
 
-    HidInterfaceInfo mInfo;
-    SimulatedAmplifierState mState;
-    QList<SimulatedFrame> mFrames;
+    HidInterfaceInfo m_info;
+    SimulatedAmplifierState m_state;
+    QList<SimulatedFrame> m_frames;
     // Split transfer in progress: announced length and the bytes so far.
-    int mTransferLength = -1;
-    QByteArray mTransfer;
-    int mScenesApplied = 0;
+    int m_transferLength = -1;
+    QByteArray m_transfer;
+    int m_scenesApplied = 0;
 };

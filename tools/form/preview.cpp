@@ -1,6 +1,6 @@
 #include "ui_ZK905Form.h"
 
-#include "controls/ZrWidget.h"
+#include "controls/widgets/ZrWidget.h"
 #include "platform/FontSubstitutions.h"
 
 #include <QApplication>

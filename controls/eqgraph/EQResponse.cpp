@@ -1,0 +1,253 @@
+#include "controls/eqgraph/EQResponse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kCosW0 = 6.123233995736766e-17;
+const float kMinusTwoCosW0 = -1.2246468525851679e-16f;
+const double kOneMinusCosW0 = 0.9999999999999999;
+const double kPeakingQDivisor = 0.35714285714285715;
+const double kAngleStep = 0.006135923151542565;
+const double kPhiFirst = 3.764943479771468e-05;
+const double kPhiLast = 3.9999623505652027;
+const double kHighPassOffFrequency = 19.7;
+const double kLowPassOffFrequency = 20600.0;
+// Editors never go below this Q; a smaller one (from a file) would divide by zero.
+const float kSmallestQ = 0.4f;
+
+struct Raw
+{
+    double a0, a1, a2, b0, b1, b2;
+};
+
+void store(BiquadCoefficients& c, const Raw& r)
+{
+    c.a0 = float(r.a0);
+    c.a1 = float(r.a1) / c.a0;
+    c.a2 = float(r.a2) / c.a0;
+    c.b0 = float(r.b0) / c.a0;
+    c.b1 = float(r.b1) / c.a0;
+    c.b2 = float(r.b2) / c.a0;
+    c.a0 = 1.0f;
+}
+
+// The shelf slope S with no real alpha for this gain is drawn as S = 1, so
+// one steep shelf cannot turn the whole channel curve into NaN.
+double shelfAlpha(double A, float slope)
+{
+    double radicand = (A + 1 / A) * (1 / double(slope) - 1) + 2;
+    if (!(radicand >= 0))
+        radicand = 2;
+    return 0.5 * std::sqrt(radicand);
+}
+
+void passDenominator(Raw& r, float q)
+{
+    const double alpha = 1 / (2 * double(q));
+    r.a0 = 1 + alpha;
+    r.a1 = kMinusTwoCosW0;
+    r.a2 = 1 - alpha;
+}
+
+double polynomial(double x0, double x1, double x2, double phi)
+{
+    return (x0 + x1 + x2) * (x0 + x1 + x2) + (x0 * x2 * phi - (x1 * (x0 + x2) + 4 * x0 * x2)) * phi;
+}
+
+double magnitudeDb(const BiquadCoefficients& c, double phi)
+{
+    const double n = polynomial(c.b0, c.b1, c.b2, phi);
+    const double d = polynomial(c.a0, c.a1, c.a2, phi);
+    return 10 * std::log10(n) - 10 * std::log10(d);
+}
+
+double phiAt(double theta)
+{
+    const double s = 2 * std::sin(theta / 2);
+    return s * s;
+}
+
+// Shelves and pass filters stretch the middle of the prototype over the
+// window centre - halfWidth .. centre + halfWidth.
+double windowedPhi(int k, int halfWidth)
+{
+    const int lo = 256 - halfWidth;
+    const int hi = 256 + halfWidth;
+    if (k < lo)
+        return kPhiFirst;
+    if (k > hi)
+        return kPhiLast;
+    if (k <= 256)
+        return phiAt((double(k - lo) / halfWidth * 256) * kAngleStep);
+    return phiAt((256 + double(k - 256) / halfWidth * 256) * kAngleStep);
+}
+
+void coefficientsFor(int type, float gain, float q, BiquadCoefficients& c)
+{
+    switch (type) {
+    case EQCurveType_Peaking:
+        calcPeakingCoefficients(c, 0, gain, q);
+        break;
+    case EQCurveType_LowShelf:
+        calcLowShelfCoefficients(c, 0, gain, q);
+        break;
+    case EQCurveType_HighShelf:
+        calcHighShelfCoefficients(c, 0, gain, q);
+        break;
+    default:
+        if (eqIsHighPassType(type))
+            calcHighPassCoefficients(c, 0, gain, q);
+        else
+            calcLowPassCoefficients(c, 0, gain, q);
+    }
+}
+
+} // namespace
+
+void calcPeakingCoefficients(BiquadCoefficients& c, float /*freq*/, float gain, float q)
+{
+    const double A = std::pow(10.0, gain / 40.0);
+    const float qd = float(q / kPeakingQDivisor);
+    const double alpha = 1 / (2 * double(qd));
+    store(c, {1 + alpha / A, kMinusTwoCosW0, 1 - alpha / A, 1 + alpha * A, kMinusTwoCosW0, 1 - alpha * A});
+}
+
+void calcLowShelfCoefficients(BiquadCoefficients& c, float /*freq*/, float gain, float q)
+{
+    const double A = std::pow(10.0, gain / 40.0);
+    const double G = std::pow(10.0, gain / 20.0);
+    const double t = 2 * std::sqrt(A) * shelfAlpha(A, q);
+    const double cw = kCosW0;
+    store(c, {(A + 1) + (A - 1) * cw + t, -2 * ((A - 1) + (A + 1) * cw), (A + 1) + (A - 1) * cw - t,
+              G * A * ((A + 1) - (A - 1) * cw + t), G * 2 * A * ((A - 1) - (A + 1) * cw),
+              G * A * ((A + 1) - (A - 1) * cw - t)});
+}
+
+void calcHighShelfCoefficients(BiquadCoefficients& c, float /*freq*/, float gain, float q)
+{
+    const double A = std::pow(10.0, gain / 40.0);
+    const double G = std::pow(10.0, gain / 20.0);
+    const double t = 2 * std::sqrt(A) * shelfAlpha(A, q);
+    const double cw = kCosW0;
+    store(c, {(A + 1) - (A - 1) * cw + t, 2 * ((A - 1) - (A + 1) * cw), (A + 1) - (A - 1) * cw - t,
+              G * A * ((A + 1) + (A - 1) * cw + t), -2 * G * A * ((A - 1) + (A + 1) * cw),
+              G * A * ((A + 1) + (A - 1) * cw - t)});
+}
+
+void calcLowPassCoefficients(BiquadCoefficients& c, float /*freq*/, float gain, float q)
+{
+    const double G = std::pow(10.0, gain / 20.0);
+    Raw r;
+    passDenominator(r, q);
+    r.b0 = r.b2 = G * kOneMinusCosW0 * 0.5;
+    r.b1 = G * kOneMinusCosW0;
+    store(c, r);
+}
+
+void calcHighPassCoefficients(BiquadCoefficients& c, float /*freq*/, float gain, float q)
+{
+    const double G = std::pow(10.0, gain / 20.0);
+    Raw r;
+    passDenominator(r, q);
+    r.b0 = r.b2 = 0.5 * G;
+    r.b1 = -G;
+    store(c, r);
+}
+
+bool eqIsHighPassType(int type)
+{
+    switch (type) {
+    case EQCurveType_HighPass6:
+    case EQCurveType_HighPass12:
+    case EQCurveType_HighPass18:
+    case EQCurveType_HighPass24:
+    case EQCurveType_HighPass30:
+    case EQCurveType_HighPass36:
+    case EQCurveType_HighPass42:
+    case EQCurveType_HighPass48:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool eqIsLowPassType(int type)
+{
+    return type >= EQCurveType_LowPass12 && type <= EQCurveType_LowPass48 && !eqIsHighPassType(type);
+}
+
+float eqSlopeMultiplier(int type)
+{
+    switch (type) {
+    case EQCurveType_HighPass6:
+    case EQCurveType_LowPass6:
+        return 0.5f;
+    case EQCurveType_HighPass18:
+    case EQCurveType_LowPass18:
+        return 1.5f;
+    case EQCurveType_HighPass24:
+    case EQCurveType_LowPass24:
+        return 2.0f;
+    case EQCurveType_HighPass30:
+    case EQCurveType_LowPass30:
+        return 2.5f;
+    case EQCurveType_HighPass36:
+    case EQCurveType_LowPass36:
+        return 3.0f;
+    case EQCurveType_HighPass42:
+    case EQCurveType_LowPass42:
+        return 3.5f;
+    case EQCurveType_HighPass48:
+    case EQCurveType_LowPass48:
+        return 4.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+bool eqPassFilterIsOff(int type, float freq)
+{
+    if (eqIsHighPassType(type))
+        return double(freq) <= kHighPassOffFrequency;
+    if (eqIsLowPassType(type))
+        return double(freq) >= kLowPassOffFrequency;
+    return false;
+}
+
+void calcPointShape(int type, float gain, float q, float* shape)
+{
+    BiquadCoefficients c;
+    coefficientsFor(type, gain, q > 0 ? q : kSmallestQ, c);
+    if (type == EQCurveType_Peaking) {
+        for (int k = 0; k < kEQShapeSamples; ++k)
+            shape[k] = float(magnitudeDb(c, phiAt(k * kAngleStep)));
+        return;
+    }
+    const int halfWidth = type <= EQCurveType_HighShelf ? 136 : 116;
+    for (int k = 0; k < kEQShapeSamples; ++k)
+        shape[k] = float(magnitudeDb(c, windowedPhi(k, halfWidth)) - gain);
+}
+
+void placePointShape(int type, float freq, const float* shape, float* row, int c)
+{
+    if (eqPassFilterIsOff(type, freq)) {
+        std::fill(row, row + kEQCurveSamples, 0.0f);
+        return;
+    }
+    for (int j = 0; j < kEQCurveSamples; ++j)
+        row[j] = shape[std::clamp(256 + j - c, 0, kEQCurveSamples - 1)];
+    if (type > EQCurveType_HighPass12) {
+        const float multiplier = eqSlopeMultiplier(type);
+        for (int j = 0; j < kEQCurveSamples; ++j)
+            row[j] *= multiplier;
+    }
+}
+
+void calcPointResponse(int type, float freq, float gain, float q, float* row, int c)
+{
+    float shape[kEQShapeSamples];
+    calcPointShape(type, gain, q, shape);
+    placePointShape(type, freq, shape, row, c);
+}

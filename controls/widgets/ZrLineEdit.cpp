@@ -1,0 +1,293 @@
+#include "controls/widgets/ZrLineEdit.h"
+
+#include "controls/widgets/ZrWheel.h"
+#include "device/parameters/SameValue.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+
+// Only digits and points: read as it stands (an empty text too).
+bool isPlainNumber(const QString& text)
+{
+    for (QChar c : text) {
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+// Unreadable text is 0; so is text that reads as NaN or infinity, which no
+// range or rounding could tame.
+float readNumber(const QString& text)
+{
+    const float value = text.toFloat();
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+} // namespace
+
+ZrLineEdit::ZrLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    mSetValue(0.0f);
+    connect(this, &QLineEdit::editingFinished, this, &ZrLineEdit::mDealInput);
+}
+
+float ZrLineEdit::mGetValue() const
+{
+    return m_value;
+}
+
+void ZrLineEdit::mSetDecimals(int decimals)
+{
+    m_decimals = static_cast<qint8>(decimals);
+}
+
+void ZrLineEdit::mSetStep(float step)
+{
+    m_step = step;
+}
+
+void ZrLineEdit::mSetRange(float min, float max)
+{
+    m_minimum = mRounded(min);
+    m_maximum = mRounded(max);
+    m_rangeOn = true;
+}
+
+void ZrLineEdit::mSetRangeEnabled(bool enabled)
+{
+    m_rangeOn = enabled;
+}
+
+float ZrLineEdit::mGetMinimum() const
+{
+    return m_minimum;
+}
+
+float ZrLineEdit::mGetMaximum() const
+{
+    return m_maximum;
+}
+
+// When the edit shows the old special text (say, before a change of language),
+// it is redrawn: the shown text must stay the one that reads as the special value.
+void ZrLineEdit::mSetSpecialValueText(float value, const QString& text)
+{
+    const bool showingSpecial = m_specialOn && m_lastText == m_specialText;
+    m_specialValue = mRounded(value);
+    m_specialText = text;
+    m_specialOn = true;
+    if (showingSpecial)
+        mShowValue();
+}
+
+void ZrLineEdit::mSetSuffix(const QString& suffix)
+{
+    m_suffix = suffix;
+}
+
+void ZrLineEdit::mSetSnapToStep(bool snap)
+{
+    m_snapToStep = snap;
+}
+
+bool ZrLineEdit::mIsSnapToStep() const
+{
+    return m_snapToStep;
+}
+
+void ZrLineEdit::mSetStepFunction(ZrFloatFunction stepFunction)
+{
+    m_stepFunction = stepFunction;
+}
+
+void ZrLineEdit::mSetDecimalsFunction(ZrDecimalsFunction decimalsFunction)
+{
+    m_decimalsFunction = decimalsFunction;
+}
+
+void ZrLineEdit::mSetStepCallbacks(ZrFloatFunction input, ZrFloatFunction stepUp, ZrFloatFunction stepDown)
+{
+    m_inputCallback = input;
+    m_stepUpCallback = stepUp;
+    m_stepDownCallback = stepDown;
+}
+
+void ZrLineEdit::mStepUp()
+{
+    mSetValue(m_stepUpCallback ? m_stepUpCallback(m_value) : m_value + m_step);
+}
+
+void ZrLineEdit::mStepDown()
+{
+    mSetValue(m_stepDownCallback ? m_stepDownCallback(m_value) : m_value - m_step);
+}
+
+ZrStateValue* ZrLineEdit::mAddStateValue(float value)
+{
+    auto* stateValue = new ZrStateValue;
+    stateValue->mSetValue(value);
+    m_stateValues.append(stateValue);
+    return stateValue;
+}
+
+void ZrLineEdit::mAppendStateValue(ZrStateValue* stateValue)
+{
+    m_stateValues.append(stateValue);
+}
+
+ZrStateValue* ZrLineEdit::mGetStateValue(int index) const
+{
+    return m_stateValues.value(index);
+}
+
+void ZrLineEdit::mSetStateValue(int index, float value)
+{
+    if (ZrStateValue* stateValue = mGetStateValue(index))
+        stateValue->mSetValue(value);
+}
+
+// Showing a holder whose value has more decimals than the edit rounds the
+// holder too: the edit writes its rounded value back.
+void ZrLineEdit::mChangeState(int index)
+{
+    if (index < 0 || index >= m_stateValues.size())
+        return;
+    if (m_currentStateValue) {
+        disconnect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this,
+                   &ZrLineEdit::mSetValue);
+    }
+    m_currentStateValue = m_stateValues.at(index);
+    m_currentStateValue->mGetEditCallbacks(&m_stepUpCallback, &m_stepDownCallback, &m_inputCallback);
+    if (m_currentStateValue->mGetDecimals() >= 0)
+        m_decimals = static_cast<qint8>(m_currentStateValue->mGetDecimals());
+    mSetValue(m_currentStateValue->mToFloat());
+    connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mSetValue);
+}
+
+void ZrLineEdit::mSetValue(float fValue)
+{
+    float value = fValue;
+    if (m_snapToStep)
+        value = mSnapped(value);
+    if (m_rangeOn)
+        value = mClamped(value);
+    value = mRounded(value);
+    if (zrSameFloat(value, m_value))
+        return;
+
+    m_value = value;
+    if (m_decimalsFunction)
+        m_decimals = static_cast<qint8>(m_decimalsFunction(m_value));
+    setText(mTextFor(m_value));
+    if (m_currentStateValue)
+        m_currentStateValue->mSetValue(m_value);
+    m_lastText = text();
+    if (m_stepFunction)
+        m_step = m_stepFunction(m_value);
+    emit mValueChanged(m_value);
+}
+
+// The input hook maps what the user typed, once: the re-read of the restored
+// text when the focus leaves (setText clears isModified) is not new input.
+void ZrLineEdit::mDealInput()
+{
+    float value = mParsed(text());
+    if (m_inputCallback && isModified())
+        value = m_inputCallback(value);
+    mSetValue(value);
+    clearFocus();
+}
+
+void ZrLineEdit::wheelEvent(QWheelEvent* event)
+{
+    QWidget::wheelEvent(event); // leaves the event ignored: the parent scrolls too
+    if (isReadOnly())
+        return;
+    if (zrWheelDelta(event) > 0)
+        mStepUp();
+    else
+        mStepDown();
+}
+
+void ZrLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (isReadOnly())
+        return;
+    if (event->key() == Qt::Key_Up)
+        mStepUp();
+    else if (event->key() == Qt::Key_Down)
+        mStepDown();
+}
+
+void ZrLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit mGetFocus();
+}
+
+// Text typed but not confirmed with Enter is dropped when the focus leaves.
+void ZrLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    setText(m_lastText);
+    QLineEdit::focusOutEvent(event);
+}
+
+// Through fixed-point text and back, as the edit will show it.
+float ZrLineEdit::mRounded(float value) const
+{
+    return QString::number(value, 'f', m_decimals).toFloat();
+}
+
+// The grid counts from 0, not from the minimum; the bounds hold even with the range off.
+float ZrLineEdit::mSnapped(float value) const
+{
+    if (value <= m_minimum)
+        return m_minimum;
+    if (value >= m_maximum)
+        return m_maximum;
+    const int n = QString::number(value / m_step, 'f', 0).toInt();
+    const float lower = n * m_step;
+    const float upper = (n + 1) * m_step;
+    return std::fabs(value - lower) <= std::fabs(upper - value) ? lower : upper;
+}
+
+float ZrLineEdit::mClamped(float value) const
+{
+    if (value < m_minimum)
+        return m_minimum;
+    if (value > m_maximum)
+        return m_maximum;
+    return value;
+}
+
+// The special text as it stands; plain digits as they stand; anything else
+// without the suffix's length of trailing characters.
+float ZrLineEdit::mParsed(const QString& text) const
+{
+    if (text == m_specialText)
+        return m_specialValue;
+    if (isPlainNumber(text))
+        return readNumber(text);
+    QString number = text;
+    number.chop(m_suffix.size());
+    return readNumber(number);
+}
+
+QString ZrLineEdit::mTextFor(float value) const
+{
+    if (m_specialOn && value == m_specialValue)
+        return m_specialText;
+    return QString::number(value, 'f', m_decimals) + m_suffix;
+}
+
+void ZrLineEdit::mShowValue()
+{
+    setText(mTextFor(m_value));
+    m_lastText = text();
+}

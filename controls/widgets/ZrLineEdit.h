@@ -1,0 +1,85 @@
+#pragma once
+
+#include "controls/values/ZrStateValue.h"
+
+#include <QLineEdit>
+#include <QList>
+
+// Gives the decimals to show a value with.
+using ZrDecimalsFunction = int (*)(float);
+
+// A one-line numeric edit showing one of its holders (one per channel).
+// Every value is snapped, clamped and rounded to the shown decimals; typed
+// text counts only once confirmed with Enter.
+class ZrLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ZrLineEdit(QWidget* parent = nullptr);
+
+    float mGetValue() const;
+    void mSetDecimals(int decimals);
+    void mSetStep(float step);
+    void mSetRange(float min, float max);
+    void mSetRangeEnabled(bool enabled);
+    float mGetMinimum() const;
+    float mGetMaximum() const;
+    void mSetSpecialValueText(float value, const QString& text);
+    void mSetSuffix(const QString& suffix);
+    void mSetSnapToStep(bool snap);
+    bool mIsSnapToStep() const;
+    void mSetStepFunction(ZrFloatFunction stepFunction);
+    void mSetDecimalsFunction(ZrDecimalsFunction decimalsFunction);
+    void mSetStepCallbacks(ZrFloatFunction input, ZrFloatFunction stepUp, ZrFloatFunction stepDown);
+    void mStepUp();
+    void mStepDown();
+
+    ZrStateValue* mAddStateValue(float value);
+    void mAppendStateValue(ZrStateValue* stateValue);
+    ZrStateValue* mGetStateValue(int index) const;
+    void mSetStateValue(int index, float value);
+    void mChangeState(int index);
+
+signals:
+    void mValueChanged(float fValue);
+    void mGetFocus();
+
+public slots:
+    void mSetValue(float fValue);
+    void mDealInput();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    float mRounded(float value) const;
+    float mSnapped(float value) const;
+    float mClamped(float value) const;
+    float mParsed(const QString& text) const;
+    QString mTextFor(float value) const;
+    void mShowValue();
+
+    float m_value = 1.0f;
+    qint8 m_decimals = 1;
+    float m_step = 0.1f;
+    QList<ZrStateValue*> m_stateValues;
+    ZrStateValue* m_currentStateValue = nullptr;
+    float m_minimum = 0.0f;
+    float m_maximum = 0.0f;
+    bool m_rangeOn = false;
+    QString m_specialText;
+    float m_specialValue = 0.0f;
+    bool m_specialOn = false;
+    ZrFloatFunction m_inputCallback = nullptr;
+    ZrFloatFunction m_stepUpCallback = nullptr;
+    ZrFloatFunction m_stepDownCallback = nullptr;
+    QString m_lastText;
+    QString m_suffix;
+    ZrFloatFunction m_stepFunction = nullptr;
+    ZrDecimalsFunction m_decimalsFunction = nullptr;
+    bool m_snapToStep = false;
+};

@@ -1,8 +1,0 @@
-#include "device/EQPointValueSlope.h"
-
-#include "device/ZrFloatCompare.h"
-
-bool operator==(const EQPointValueSlope& a, const EQPointValueSlope& b)
-{
-    return zrSameFloat(a.frequency, b.frequency) && a.slope == b.slope && a.family == b.family;
-}

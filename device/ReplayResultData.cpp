@@ -1,3 +1,0 @@
-#include "device/ReplayResultData.h"
-
-ReplayResultData::~ReplayResultData() = default;

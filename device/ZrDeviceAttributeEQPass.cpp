@@ -1,5 +1,0 @@
-#include "device/ZrDeviceAttributeEQPass.h"
-
-ZrDeviceAttributeEQPass::ZrDeviceAttributeEQPass(quint16 id) : ZrDeviceAttribute(id)
-{
-}

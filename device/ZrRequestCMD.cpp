@@ -1,3 +1,0 @@
-#include "device/ZrRequestCMD.h"
-
-ZrRequestCMD::~ZrRequestCMD() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+class ZrDeviceAttribute;
+
+enum ExeResultCode {
+    ExeResultCode_OK = 0,
+    ExeResultCode_LinkLost = 2,
+    ExeResultCode_Unrecognized = 3,
+};
+
+// A result the device model reports to the main window; the receiver owns it.
+class ZrExeResult
+{
+public:
+    ZrExeResult(ZrDeviceAttribute* attribute, int code, int value);
+    virtual ~ZrExeResult() = default;
+
+    ZrDeviceAttribute* mGetAttribute() const;
+    int mGetCode() const;
+    int mGetValue() const;
+
+private:
+    ZrDeviceAttribute* m_attribute;
+    int m_code;
+    int m_value;
+};

@@ -1,0 +1,462 @@
+#include "device/model/ZrVirtualDeviceZK905.h"
+
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeAddressTable.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/AttributeTable.h"
+#include "device/parameters/ZrDeviceAttributeLink.h"
+#include "device/protocol/CommunicationRuleZK905.h"
+#include "device/protocol/FrameFormat.h"
+#include "device/protocol/ReplayResult.h"
+#include "device/protocol/ReplayResultDataCRV1.h"
+#include "device/protocol/ZrRequestCMDZK905.h"
+#include "device/protocol/ZrRequestZK905.h"
+#include "device/scene/ChannelBlock.h"
+#include "device/scene/SceneFile.h"
+#include "device/scene/SystemBlock.h"
+#include "device/transport/QHID.h"
+
+#include <QDebug>
+#include <QTimerEvent>
+#include <QtEndian>
+
+namespace {
+
+constexpr int StatusSize = 7;
+constexpr int FloatSize = 4;
+
+// Wire indexes of group 0 that the reply dispatch acts on, from the address table.
+enum SystemIndex : quint8 {
+    Index_System0 = systemWireIndex(AttributeID_ZK905_System0),
+    Index_FactoryReset = systemWireIndex(AttributeID_ZK905_FactoryReset),
+    Index_ResetOutput = systemWireIndex(AttributeID_ZK905_ResetOutput),
+    Index_Connection = systemWireIndex(AttributeID_ZK905_Connection),
+    Index_ReadBlock = systemWireIndex(AttributeID_ZK905_ReadBlock),
+    Index_PresetData = systemWireIndex(AttributeID_ZK905_PresetData),
+    Index_Mode = systemWireIndex(AttributeID_ZK905_Mode),
+    Index_EQReset = systemWireIndex(AttributeID_ZK905_EQReset),
+    Index_DeviceInfo = systemWireIndex(AttributeID_ZK905_DeviceInfo),
+    Index_System10 = systemWireIndex(AttributeID_ZK905_System10),
+    Index_MainVolume = systemWireIndex(AttributeID_ZK905_MainVolume),
+    Index_NoiseGate = systemWireIndex(AttributeID_ZK905_NoiseGateThreshold),
+    Index_Status = systemWireIndex(AttributeID_ZK905_SystemEQPass),
+    Index_DEQActive = systemWireIndex(AttributeID_ZK905_DEQActive),
+    Index_EQResetM1 = systemWireIndex(AttributeID_ZK905_EQResetM1),
+    Index_LinkFront = systemWireIndex(AttributeID_ZK905_LinkFront),
+    Index_LinkRear = systemWireIndex(AttributeID_ZK905_LinkRear),
+    Index_LinkCenterSub = systemWireIndex(AttributeID_ZK905_LinkCenterSub),
+    Index_LinkAll = systemWireIndex(AttributeID_ZK905_LinkAll),
+    Index_FreeLink = systemWireIndex(AttributeID_ZK905_FreeLink),
+};
+
+float floatAt(const QByteArray& bytes, int offset)
+{
+    return qFromLittleEndian<float>(bytes.constData() + offset);
+}
+
+// One character per byte; a byte above 0x7F becomes its sign-extended value.
+QString modelText(const QByteArray& payload)
+{
+    QString text;
+    for (char byte : payload)
+        text.append(QChar(ushort(qint16(qint8(byte)))));
+    return text;
+}
+
+}  // namespace
+
+const char ZrVirtualDeviceZK905::ModelPartNumber[] = "B274-C-KM615";
+
+ZrVirtualDeviceZK905::ZrVirtualDeviceZK905()
+    : m_sceneImage(SceneFile::Size, '\0')
+    , m_linkBlocking([this](int id) { return mGetAttribute(quint16(id)); })
+{
+    mCreateAttributes();
+    m_lookup = attributeLookupOf(mGetAttributes());
+    auto hid = std::make_unique<QHID>();
+    m_hid = hid.get();
+    auto rule = std::make_unique<CommunicationRuleZK905>(std::move(hid));
+    m_ruleZK905 = rule.get();
+    mSetCommunicationRule(std::move(rule));
+}
+
+// The table sets classes, force flags and ID 21's start value before
+// anything is connected, so nothing is written for them.
+void ZrVirtualDeviceZK905::mCreateAttributes()
+{
+    for (ZrDeviceAttribute* attribute : AttributeTable::mCreateAll()) {
+        mAddAttribute(attribute);
+        if (auto* link = qobject_cast<ZrDeviceAttributeLink*>(attribute))
+            connect(link, &ZrDeviceAttributeLink::mEnableLink, this, &ZrVirtualDeviceZK905::mDealLinkChanged);
+        if (attribute->mGetID() == AttributeID_ZK905_FreeLink)
+            connect(attribute, QOverload<FreeLinkBit8Channel>::of(&ZrDeviceAttribute::mValueChanged), this,
+                    &ZrVirtualDeviceZK905::mCloseChannelFreeLink);
+    }
+    connect(mGetAttribute(AttributeID_ZK905_SystemEQPass), QOverload<bool>::of(&ZrDeviceAttribute::mValueChanged),
+            this, &ZrVirtualDeviceZK905::mDealSystemEQPass);
+}
+
+QHID* ZrVirtualDeviceZK905::mGetHID() const
+{
+    return m_hid;
+}
+
+CommunicationRuleZK905* ZrVirtualDeviceZK905::mGetRuleZK905() const
+{
+    return m_ruleZK905;
+}
+
+void ZrVirtualDeviceZK905::mSelectDevice(const HidInterfaceInfo& info)
+{
+    m_hid->mSetDeviceInterface(info);
+}
+
+void ZrVirtualDeviceZK905::mSetStatusInterval(int ms)
+{
+    m_statusIntervalMs = ms;
+}
+
+std::unique_ptr<ZrRequest> ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
+{
+    const WireAddress address = AttributeAddressTable::mGetAddress(attribute->mGetID());
+    auto request = std::make_unique<ZrRequestZK905>();
+    request->mSetCommand(address.group, address.index);
+    request->mAssignValue(attribute->mGetValue());
+    request->mSetRequestType(type);
+    return request;
+}
+
+bool ZrVirtualDeviceZK905::mCanSendOffline(ZrDeviceAttribute* attribute)
+{
+    const QVariant value = attribute->mGetValue();
+    return attribute->mGetID() == AttributeID_ZK905_Connection && value.type() == QVariant::Int
+        && value.toInt() == 0;
+}
+
+// Every channel parameter counts, so edits of channels 7 and 8 are not lost
+// without the save question.
+void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
+{
+    if (attribute->mGetID() >= SystemAttributeCount_ZK905 && attribute->mGetID() < AttributeCount_ZK905)
+        mSetModified();
+}
+
+// A transport that cannot be opened ends the attempt at once as a lost link,
+// rather than leaving the window connecting.
+void ZrVirtualDeviceZK905::mConnectDevice()
+{
+    if (!m_hid->open(QIODevice::ReadWrite)) {
+        mSetConnectState(ConnectState_Disconnected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        return;
+    }
+    mSetAttributeValue(AttributeID_ZK905_Connection, 0);
+    mSetConnectState(ConnectState_Connecting);
+}
+
+void ZrVirtualDeviceZK905::mDisconnectDevice()
+{
+    mSetAttributeValue(AttributeID_ZK905_Connection, 1);
+    mSetConnectState(ConnectState_Disconnecting);
+}
+
+void ZrVirtualDeviceZK905::tmpConnect(bool)
+{
+    m_linkPending = true;
+    mDisconnectDevice();
+}
+
+void ZrVirtualDeviceZK905::mEmitLinkEnd()
+{
+    if (!m_linkPending)
+        return;
+    m_linkPending = false;
+    emit LinkEnd();
+}
+
+void ZrVirtualDeviceZK905::mPostRead(ZrDeviceAttribute* attribute)
+{
+    mGetCommunicationRule()->mPostRequest(mCreateRequest(attribute, RequestType_Read));
+}
+
+void ZrVirtualDeviceZK905::mPostBlockRead(int n)
+{
+    auto request = std::make_unique<ZrRequestZK905>();
+    request->mSetCommand(0, Index_ReadBlock);
+    request->mAssignValue(n);
+    request->mSetRequestType(RequestType_Read);
+    mGetCommunicationRule()->mPostRequest(std::move(request));
+}
+
+void ZrVirtualDeviceZK905::mReadBlock(int n)
+{
+    mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mReadBlocks(std::initializer_list<int> blocks)
+{
+    for (int n : blocks)
+        mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mReadAll(bool withSystem)
+{
+    mPostBlockRead(1);
+    if (withSystem)
+        mPostBlockRead(0);
+    for (int n = 2; n <= ChannelCount_ZK905; ++n)
+        mPostBlockRead(n);
+}
+
+void ZrVirtualDeviceZK905::mStartStatusPoll()
+{
+    m_statusTimer.start(m_statusIntervalMs, Qt::CoarseTimer, this);
+}
+
+void ZrVirtualDeviceZK905::mStopStatusPoll()
+{
+    m_statusTimer.stop();
+}
+
+void ZrVirtualDeviceZK905::timerEvent(QTimerEvent* event)
+{
+    ZrVirtualDevice::timerEvent(event);
+    if (event->timerId() != m_statusTimer.timerId())
+        return;
+    // The status read carries no payload.
+    std::unique_ptr<ZrRequest> request =
+        mCreateRequest(mGetAttribute(AttributeID_ZK905_SystemEQPass), RequestType_Read);
+    request->mAssignValue(QVariant());
+    mGetCommunicationRule()->mPostRequest(std::move(request));
+}
+
+void ZrVirtualDeviceZK905::mReport(quint16 id, int code, int value)
+{
+    emit mDealResult(new ZrExeResult(mGetAttribute(id), code, value));
+}
+
+template <typename F>
+void ZrVirtualDeviceZK905::mSuppressed(F apply)
+{
+    const bool was = mIsSendSuppressed();
+    mSetSendSuppressed(true);
+    apply();
+    mSetSendSuppressed(was);
+}
+
+void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
+{
+    const auto* data = static_cast<const ReplayResultDataCRV1*>(result->mGetData());
+    if (data->mIsReplyCode(ReplyTimeout)) {
+        mLinkLost();
+        return;
+    }
+    // A refused reply is dispatched like an acknowledged one.
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(result->mGetRequest()->mGetCommand());
+    if (address->mGetGroup() == 0)
+        mDealSystemReply(result->mGetRequest(), data);
+}
+
+void ZrVirtualDeviceZK905::mLinkLost()
+{
+    mStopStatusPoll();
+    m_hid->close();
+    if (mGetConnectState() == ConnectState_Disconnected)
+        return;
+    mSetConnectState(ConnectState_Disconnected);
+    mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+}
+
+// What a handler of the dispatch table gets to see of a group-0 reply.
+struct ZrVirtualDeviceZK905::SystemReply
+{
+    ZrRequest* request;
+    int value;           // the value the request sent
+    QByteArray payload;  // what the device answered
+    bool isRead;
+    int position;  // the chunk position of a piece of a split transfer
+};
+
+const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905::mSystemReplyHandlers()
+{
+    using D = ZrVirtualDeviceZK905;
+    using R = SystemReply;
+    const SystemReplyHandler readAllChannels = [](D& d, const R&) { d.mReadAll(false); };
+    static const QHash<int, SystemReplyHandler> handlers = {
+        {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.value, r.payload); }},
+        {Index_Connection, [](D& d, const R& r) { d.mDealConnectionReply(r.value); }},
+        {Index_EQReset, readAllChannels},
+        {Index_EQResetM1, readAllChannels},
+        {Index_ResetOutput, readAllChannels},
+        {Index_DEQActive, readAllChannels},
+        {Index_System0,
+         [](D& d, const R&) {
+             d.mReadAll(false);
+             d.mReleasePairHolds();
+         }},
+        // A load; a save (bit 7) changes nothing here.
+        {Index_Mode,
+         [](D& d, const R& r) {
+             if (quint8(r.value) < 0x80)
+                 d.mReadAll(false);
+         }},
+        {Index_FactoryReset, [](D& d, const R&) { d.mReadAll(true); }},
+        {Index_PresetData,
+         [](D& d, const R& r) {
+             if (r.position == ChunkPosition_Last)
+                 d.mReadAll(false);
+         }},
+        {Index_System10,
+         [](D& d, const R& r) {
+             if (r.position == ChunkPosition_Middle || r.position == ChunkPosition_Last)
+                 d.mReport(AttributeID_ZK905_System10, ExeResultCode_OK, r.request->mGetPayloadLength() - 1);
+             if (r.position == ChunkPosition_Last)
+                 d.mReadAll(false);
+         }},
+        {Index_NoiseGate,
+         [](D& d, const R& r) {
+             if (r.isRead && r.payload.size() == FloatSize)
+                 d.mSuppressed(
+                     [&] { d.mSetAttributeValue(AttributeID_ZK905_NoiseGateThreshold, floatAt(r.payload, 0)); });
+         }},
+        {Index_Status,
+         [](D& d, const R& r) {
+             if (r.payload.size() == StatusSize)
+                 d.mDealStatus(r.payload);
+         }},
+        {Index_FreeLink,
+         [](D& d, const R&) {
+             d.mCloseChannelFreeLink();
+             d.mReadAll(false);
+         }},
+        {Index_LinkFront, [](D& d, const R&) { d.mReadBlocks({1, 2}); }},
+        {Index_LinkRear, [](D& d, const R&) { d.mReadBlocks({3, 4}); }},
+        {Index_LinkCenterSub, [](D& d, const R&) { d.mReadBlocks({5, 6}); }},
+        {Index_LinkAll, [](D& d, const R&) { d.mReadBlocks({1, 2, 3, 4}); }},
+        // A refused or short reply carries no volume.
+        {Index_MainVolume,
+         [](D& d, const R& r) {
+             if (r.isRead && r.payload.size() >= FloatSize)
+                 d.mSuppressed([&] { d.mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(r.payload, 0)); });
+         }},
+        {Index_DeviceInfo, [](D& d, const R& r) { d.mCheckModel(r.payload); }},
+    };
+    return handlers;
+}
+
+void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data)
+{
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
+    const SystemReplyHandler handler = mSystemReplyHandlers().value(address->mGetIndex());
+    if (!handler)
+        return;
+    handler(*this, SystemReply{request, request->mGetValue().toInt(), data->mGetPayload(),
+                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
+}
+
+// A short or missing block (a refused read) is ignored; the codecs check.
+void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
+{
+    mSuppressed([&] {
+        if (n == 0)
+            SystemBlock::mDecode(payload, m_lookup, [this](bool linked) { emit mOnLRLink(linked); });
+        else
+            ChannelBlock::mDecode(payload, n, m_lookup);
+    });
+}
+
+void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
+{
+    if (command == LinkCommand_Connect) {
+        mPostRead(mGetAttribute(AttributeID_ZK905_DeviceInfo));
+        mSetConnectState(ConnectState_Connected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
+        mStartStatusPoll();
+    } else if (command == LinkCommand_Disconnect) {
+        m_hid->close();
+        mSetConnectState(ConnectState_Disconnected);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
+        mStopStatusPoll();
+    }
+}
+
+// All of it suppressed, the play-source signal too: what its listeners set
+// in reaction shows the device's state and is not written back.
+void ZrVirtualDeviceZK905::mDealStatus(const QByteArray& status)
+{
+    const int playSource = qint8(status.at(1));
+    mSuppressed([&] {
+        if (playSource != m_lastPlaySourceType) {
+            m_lastPlaySourceType = playSource;
+            emit mPlaySourceTypeChanged(playSource);
+        }
+        mSetAttributeValue(AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
+        const int source = qint8(status.at(2));
+        mSetAttributeValue(playSource == 0 ? AttributeID_ZK905_SoundSource : AttributeID_ZK905_LevelSelect, source);
+        mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(status, 3));
+    });
+}
+
+void ZrVirtualDeviceZK905::mCheckModel(const QByteArray& payload)
+{
+    const QString text = modelText(payload);
+    mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_DeviceInfo, text); });
+    qDebug() << text;
+    if (text.contains(QLatin1String(ModelPartNumber))) {
+        emit mDeviceType(DeviceType_ZK905);
+        mReadAll(true);
+        return;
+    }
+    mDisconnectDevice();
+    mReport(AttributeID_ZK905_DeviceInfo, ExeResultCode_Unrecognized);
+}
+
+void ZrVirtualDeviceZK905::mSetChannelSendBlocked(int channel, bool blocked)
+{
+    m_linkBlocking.mSetChannelBlocked(channel, blocked);
+}
+
+void ZrVirtualDeviceZK905::mDealLinkChanged(bool bEnable)
+{
+    if (const auto* link = qobject_cast<ZrDeviceAttributeLink*>(sender()))
+        m_linkBlocking.mApplyPairLink(link->mGetID(), bEnable);
+}
+
+void ZrVirtualDeviceZK905::mCloseChannelFreeLink()
+{
+    const QVariant value = mGetAttributeValue(AttributeID_ZK905_FreeLink);
+    m_linkBlocking.mApplyFreeLinks(value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>()
+                                                                           : FreeLinkBit8Channel());
+}
+
+void ZrVirtualDeviceZK905::mReleasePairHolds()
+{
+    m_linkBlocking.mReleasePairHolds();
+}
+
+void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)
+{
+    emit mEQPassStateChanged(bEnable);
+}
+
+QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
+{
+    m_sceneImage = SceneFile::mEncode(m_lookup);
+    return m_sceneImage;
+}
+
+int ZrVirtualDeviceZK905::mGetPresetImageSize() const
+{
+    return SceneFile::Size;
+}
+
+void ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
+{
+    if (data)
+        SceneFile::mDecode(QByteArray(data, size), m_lookup);
+}
+
+void ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
+{
+    mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "device/model/LinkSendBlocking.h"
+#include "device/model/ZrVirtualDevice.h"
+#include "device/parameters/AttributeLookup.h"
+#include "platform/HidInterfaceInfo.h"
+
+#include <QBasicTimer>
+#include <QByteArray>
+#include <QHash>
+
+class CommunicationRuleZK905;
+class QHID;
+class ReplayResultDataCRV1;
+
+// The ZK905 amplifier: its 424 parameters, the HID transport and engine, the
+// connect sequence (connect, model string, blocks 1, 0, 2 to 8), the status
+// poll, the reply dispatch by wire address, the channel send blocks of the
+// link rules and the block and scene codecs.
+class ZrVirtualDeviceZK905 : public ZrVirtualDevice
+{
+    Q_OBJECT
+
+public:
+    enum DeviceType {
+        DeviceType_ZK905 = 0,
+        DeviceType_HighLevel = 1,
+    };
+    Q_ENUM(DeviceType)
+
+    static constexpr int DefaultStatusIntervalMs = 1000;
+    static const char ModelPartNumber[];
+
+    ZrVirtualDeviceZK905();
+
+    virtual void mReadAll(bool withSystem);
+    void mReadBlock(int n);
+    void mSelectDevice(const HidInterfaceInfo& info);
+    QHID* mGetHID() const;
+    CommunicationRuleZK905* mGetRuleZK905() const;
+    void mEmitLinkEnd();
+    void mSetChannelSendBlocked(int channel, bool blocked);
+    void mReleasePairHolds();
+    void mSetStatusInterval(int ms);
+
+signals:
+    void mDeviceType(ZrVirtualDeviceZK905::DeviceType dt);
+    void mEQPassStateChanged(bool bEnabled);
+    void mPlaySourceTypeChanged(int);
+    void mOnLRLink(bool bisLRLink);
+    void LinkEnd();
+
+public slots:
+    void mDealLinkChanged(bool bEnable);
+    void mCloseChannelFreeLink();
+    void mDealSystemEQPass(bool bEnable);
+    void tmpConnect(bool ctrl);
+
+protected:
+    std::unique_ptr<ZrRequest> mCreateRequest(ZrDeviceAttribute* attribute, int type) override;
+    void mConnectDevice() override;
+    void mDisconnectDevice() override;
+    void mDealReplayResult(ReplayResult* result) override;
+    bool mCanSendOffline(ZrDeviceAttribute* attribute) override;
+    QByteArray mGetPresetImage() override;
+    int mGetPresetImageSize() const override;
+    void mLoadPresetImage(const char* data, int size) override;
+    void mUploadPresetImage(const char* data, int size) override;
+    void mNoteAttributeSent(ZrDeviceAttribute* attribute) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void mCreateAttributes();
+    void mPostRead(ZrDeviceAttribute* attribute);
+    void mPostBlockRead(int n);
+    void mReadBlocks(std::initializer_list<int> blocks);
+    struct SystemReply;
+    using SystemReplyHandler = void (*)(ZrVirtualDeviceZK905& device, const SystemReply& reply);
+    // What the model does on the reply to each group-0 address it acts on.
+    static const QHash<int, SystemReplyHandler>& mSystemReplyHandlers();
+    void mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data);
+    void mDealBlockReply(int n, const QByteArray& payload);
+    void mDealConnectionReply(int command);
+    void mDealStatus(const QByteArray& status);
+    void mCheckModel(const QByteArray& payload);
+    void mLinkLost();
+    void mReport(quint16 id, int code, int value = 0);
+    void mStartStatusPoll();
+    void mStopStatusPoll();
+    template <typename F>
+    void mSuppressed(F apply);
+
+    QByteArray m_sceneImage;
+    QHID* m_hid = nullptr;                         // owned by the engine
+    CommunicationRuleZK905* m_ruleZK905 = nullptr;  // the engine, owned by the base class
+    AttributeLookup m_lookup;
+    LinkSendBlocking m_linkBlocking;
+    QBasicTimer m_statusTimer;
+    int m_statusIntervalMs = DefaultStatusIntervalMs;
+    int m_lastPlaySourceType = 0;
+    bool m_linkPending = false;
+};

@@ -1,0 +1,5 @@
+#include "device/parameters/ZrDeviceAttributeEQPass.h"
+
+ZrDeviceAttributeEQPass::ZrDeviceAttributeEQPass(quint16 id) : ZrDeviceAttribute(id)
+{
+}

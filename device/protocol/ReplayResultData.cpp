@@ -1,0 +1,3 @@
+#include "device/protocol/ReplayResultData.h"
+
+ReplayResultData::~ReplayResultData() = default;

@@ -1,0 +1,3 @@
+#include "device/protocol/ZrRequestCMD.h"
+
+ZrRequestCMD::~ZrRequestCMD() = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "device/parameters/AttributeLookup.h"
+
+#include <QByteArray>
+
+// The 515-byte block of one channel in a scene file: all 48 parameters in
+// their own packed form, EQ points with all 14 bytes (reserved byte too).
+class SceneChannelBlock
+{
+public:
+    static constexpr int Size = 515;
+
+    // Applies a block to channel 1 to 8, k 0 to 47 in order through the typed
+    // setters. `block` holds Size bytes.
+    static void mDecode(const char* block, int channel, const AttributeLookup& find);
+    // Writes the channel's parameters into Size bytes at `block`; stored values
+    // of another type are converted, missing ones written as zero.
+    static void mEncode(char* block, int channel, const AttributeLookup& find);
+};

@@ -1,0 +1,295 @@
+#include "controls/eqgraph/CoordinatePoint.h"
+#include "controls/eqgraph/CoordinateSerial.h"
+#include "controls/eqgraph/EQPointShape.h"
+#include "controls/eqgraph/EQResponse.h"
+#include "tests/controls/eqgraph/EQGraphAxes.h"
+
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <memory>
+
+using Row = std::array<float, kEQCurveSamples>;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+Row response(int type, float freq, float gain, float q, int c)
+{
+    Row row;
+    row.fill(12345.0f);
+    calcPointResponse(type, freq, gain, q, row.data(), c);
+    return row;
+}
+
+// |H(e^{j theta})| in dB of a biquad, evaluated with complex numbers.
+double biquadDb(const double b[3], const double a[3], double theta)
+{
+    const std::complex<double> z1 = std::polar(1.0, -theta);
+    const std::complex<double> num = b[0] + b[1] * z1 + b[2] * z1 * z1;
+    const std::complex<double> den = a[0] + a[1] * z1 + a[2] * z1 * z1;
+    return 20 * std::log10(std::abs(num / den));
+}
+
+// Peaking filter at w0 = pi/2 (cos w0 = 0, sin w0 = 1) with Q scaled by 2.8.
+double peakingDb(double gain, double q, double theta)
+{
+    const double A = std::pow(10, gain / 40);
+    const double alpha = 1 / (2 * 2.8 * q);
+    const double b[3] = {1 + alpha * A, 0, 1 - alpha * A};
+    const double a[3] = {1 + alpha / A, 0, 1 - alpha / A};
+    return biquadDb(b, a, theta);
+}
+
+// Second-order low-pass at w0 = pi/2, unity gain in the pass band.
+double lowPassDb(double q, double theta)
+{
+    const double alpha = 1 / (2 * q);
+    const double b[3] = {0.5, 1, 0.5};
+    const double a[3] = {1 + alpha, 0, 1 - alpha};
+    return biquadDb(b, a, theta);
+}
+
+// The curve index of a frequency on the main window's 512 curve samples.
+int curveIndex(float frequency)
+{
+    Axis axis;
+    setUpFrequencyAxis(axis, 932);
+    CoordinateSerial curve(&axis, nullptr, "c");
+    std::vector<std::unique_ptr<CoordinatePoint>> samples;
+    for (int j = 0; j < kEQCurveSamples; ++j) {
+        samples.push_back(std::make_unique<CoordinatePoint>(axis.mLengthToValue(j * (932.0f / 511)), 0.0f));
+        curve.m_points.append(samples.back().get());
+    }
+    return curve.mNearestIndex(frequency);
+}
+
+} // namespace
+
+class tst_EQResponse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curveIndexOfCommonFrequencies_data()
+    {
+        QTest::addColumn<float>("frequency");
+        QTest::addColumn<int>("index");
+        QTest::newRow("20 Hz") << 20.0f << 45;
+        QTest::newRow("1 kHz") << 1000.0f << 305;
+        QTest::newRow("20 kHz") << 20000.0f << 503;
+        QTest::newRow("above the scale") << 30000.0f << 511;
+    }
+    void curveIndexOfCommonFrequencies()
+    {
+        QFETCH(float, frequency);
+        QFETCH(int, index);
+        QCOMPARE(curveIndex(frequency), index);
+    }
+
+    void peakingReachesItsGainAtTheCentre()
+    {
+        const Row row = response(EQCurveType_Peaking, 1000, 12, 1, 305);
+        QVERIFY(std::fabs(row[305] - 12.0) < 1e-3);
+    }
+
+    // Every row sample j shows the prototype at theta = (256 + j - c) pi/512.
+    void peakingFollowsTheBiquad_data()
+    {
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<float>("q");
+        QTest::addColumn<int>("centre");
+        QTest::newRow("+12 dB Q 1") << 12.0f << 1.0f << 305;
+        QTest::newRow("-24 dB Q 0.4") << -24.0f << 0.4f << 100;
+        QTest::newRow("+6 dB Q 20") << 6.0f << 20.0f << 0;
+        QTest::newRow("-3 dB Q 2.5 at the end") << -3.0f << 2.5f << 511;
+        QTest::newRow("flat") << 0.0f << 1.0f << 256;
+    }
+    void peakingFollowsTheBiquad()
+    {
+        QFETCH(float, gain);
+        QFETCH(float, q);
+        QFETCH(int, centre);
+        const Row row = response(EQCurveType_Peaking, 1000, gain, q, centre);
+        for (int j = 0; j < kEQCurveSamples; ++j) {
+            const int m = std::clamp(256 + j - centre, 0, 511);
+            const double expected = peakingDb(gain, q, m * kPi / 512);
+            QVERIFY2(std::fabs(row[j] - expected) < 1e-3, qPrintable(QString::number(j)));
+        }
+    }
+
+    // Shelves go from 0 to the gain, half of it at the centre; the window
+    // spans 136 samples on each side.
+    void shelves_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<float>("slope");
+        QTest::addColumn<float>("lowEnd");
+        QTest::addColumn<float>("highEnd");
+        QTest::newRow("low shelf +6") << int(EQCurveType_LowShelf) << 6.0f << 1.0f << 6.0f << 0.0f;
+        QTest::newRow("low shelf -12 S 0.5") << int(EQCurveType_LowShelf) << -12.0f << 0.5f << -12.0f << 0.0f;
+        QTest::newRow("high shelf -9") << int(EQCurveType_HighShelf) << -9.0f << 1.0f << 0.0f << -9.0f;
+        QTest::newRow("high shelf +12 S 2") << int(EQCurveType_HighShelf) << 12.0f << 2.0f << 0.0f << 12.0f;
+    }
+    void shelves()
+    {
+        QFETCH(int, type);
+        QFETCH(float, gain);
+        QFETCH(float, slope);
+        QFETCH(float, lowEnd);
+        QFETCH(float, highEnd);
+        const int c = 250;
+        const Row row = response(type, 1000, gain, slope, c);
+        QVERIFY(std::fabs(row[c] - gain / 2) < 1e-3);
+        for (int j : {0, c - 137})
+            QVERIFY(std::fabs(row[j] - lowEnd) < 1e-3);
+        for (int j : {c + 137, 511})
+            QVERIFY(std::fabs(row[j] - highEnd) < 1e-3);
+    }
+
+    // At its centre a second-order pass filter has the magnitude Q; the
+    // steeper slopes multiply the 12 dB/oct curve.
+    void passFiltersAtTheCentre_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("q");
+        QTest::addColumn<double>("multiplier");
+        const float linkwitz = 0.64f, bessel = 0.76f, butterworth = 0.67f;
+        QTest::newRow("HP12 Linkwitz") << int(EQCurveType_HighPass12) << linkwitz << 1.0;
+        QTest::newRow("LP12 Bessel") << int(EQCurveType_LowPass12) << bessel << 1.0;
+        QTest::newRow("HP6 Butterworth") << int(EQCurveType_HighPass6) << butterworth << 0.5;
+        QTest::newRow("LP6 Linkwitz") << int(EQCurveType_LowPass6) << linkwitz << 0.5;
+        QTest::newRow("HP18 Bessel") << int(EQCurveType_HighPass18) << bessel << 1.5;
+        QTest::newRow("LP24 Butterworth") << int(EQCurveType_LowPass24) << butterworth << 2.0;
+        QTest::newRow("HP30 Linkwitz") << int(EQCurveType_HighPass30) << linkwitz << 2.5;
+        QTest::newRow("LP36 Bessel") << int(EQCurveType_LowPass36) << bessel << 3.0;
+        QTest::newRow("HP42 Butterworth") << int(EQCurveType_HighPass42) << butterworth << 3.5;
+        QTest::newRow("LP48 Linkwitz") << int(EQCurveType_LowPass48) << linkwitz << 4.0;
+    }
+    void passFiltersAtTheCentre()
+    {
+        QFETCH(int, type);
+        QFETCH(float, q);
+        QFETCH(double, multiplier);
+        const Row row = response(type, 1000, 0, q, 300);
+        QVERIFY(std::fabs(row[300] - 20 * std::log10(double(q)) * multiplier) < 1e-3);
+    }
+
+    // The low-pass shape over its window, against the biquad; the gain is
+    // not drawn.
+    void lowPassFollowsTheBiquad()
+    {
+        const int c = 300;
+        const Row row = response(EQCurveType_LowPass12, 1000, 5, 0.76f, c);
+        for (int j = c - 116; j < c + 116; ++j) {
+            const int m = 256 + j - c;
+            const double theta = (m <= 256 ? (m - 140) / 116.0 : 1 + (m - 256) / 116.0) * kPi / 2;
+            QVERIFY2(std::fabs(row[j] - lowPassDb(0.76, theta)) < 1e-3, qPrintable(QString::number(j)));
+        }
+    }
+
+    void steeperSlopesScaleTheTwelveDbCurve()
+    {
+        const Row base = response(EQCurveType_HighPass12, 500, 0, 0.67f, 200);
+        const Row steep = response(EQCurveType_HighPass48, 500, 0, 0.67f, 200);
+        const Row gentle = response(EQCurveType_HighPass6, 500, 0, 0.67f, 200);
+        for (int j = 0; j < kEQCurveSamples; ++j) {
+            QCOMPARE(steep[j], base[j] * 4);
+            QCOMPARE(gentle[j], base[j] * 0.5f);
+        }
+    }
+
+    void passFilterOffRule_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("frequency");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("HP 19.6 off") << int(EQCurveType_HighPass12) << 19.6f << true;
+        QTest::newRow("HP 19.7f on") << int(EQCurveType_HighPass24) << 19.7f << false;
+        QTest::newRow("LP 20599 on") << int(EQCurveType_LowPass12) << 20599.0f << false;
+        QTest::newRow("LP 20600 off") << int(EQCurveType_LowPass48) << 20600.0f << true;
+        QTest::newRow("peaking at 20600 on") << int(EQCurveType_Peaking) << 20600.0f << false;
+    }
+    void passFilterOffRule()
+    {
+        QFETCH(int, type);
+        QFETCH(float, frequency);
+        QFETCH(bool, off);
+        const Row row = response(type, frequency, 6, 0.64f, 100);
+        const bool flat = std::all_of(row.begin(), row.end(), [](float v) { return v == 0.0f; });
+        QCOMPARE(flat, off);
+    }
+
+    // At the ends only half of the shape is visible; the rest repeats the
+    // prototype's first or last sample.
+    void placementAtTheEnds()
+    {
+        float shape[kEQShapeSamples];
+        calcPointShape(EQCurveType_Peaking, 9, 3, shape);
+        Row row;
+        placePointShape(EQCurveType_Peaking, 1000, shape, row.data(), 0);
+        for (int j = 0; j < kEQCurveSamples; ++j)
+            QCOMPARE(row[j], shape[std::min(256 + j, 511)]);
+        placePointShape(EQCurveType_Peaking, 1000, shape, row.data(), 511);
+        QCOMPARE(row[0], shape[0]);
+        QCOMPARE(row[254], shape[0]);
+        QCOMPARE(row[255], shape[0]);
+        QCOMPARE(row[511], shape[256]);
+    }
+
+    // theta = 0 for a high-pass and theta = pi for a low-pass: no output.
+    void passFiltersReachMinusInfinity()
+    {
+        const Row highPass = response(EQCurveType_HighPass12, 1000, 0, 0.64f, 300);
+        QVERIFY(std::isinf(highPass[300 - 116]) && highPass[300 - 116] < 0);
+        const Row lowPass = response(EQCurveType_LowPass12, 1000, 0, 0.64f, 300);
+        QVERIFY(std::isinf(lowPass[300 + 116]) && lowPass[300 + 116] < 0);
+    }
+
+    // A shelf slope with no real alpha for its gain is drawn with slope 1.
+    void impossibleShelfSlopeDrawsAsSlopeOne()
+    {
+        const Row steep = response(EQCurveType_LowShelf, 1000, 12, 6, 200);
+        const Row one = response(EQCurveType_LowShelf, 1000, 12, 1, 200);
+        QCOMPARE(steep, one);
+        QVERIFY(std::all_of(steep.begin(), steep.end(), [](float v) { return std::isfinite(v); }));
+    }
+
+    void qOfZeroDrawsAsTheSmallestQ_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("q");
+        QTest::newRow("peaking 0") << int(EQCurveType_Peaking) << 0.0f;
+        QTest::newRow("peaking negative") << int(EQCurveType_Peaking) << -1.0f;
+        QTest::newRow("high shelf 0") << int(EQCurveType_HighShelf) << 0.0f;
+        QTest::newRow("low-pass 0") << int(EQCurveType_LowPass24) << 0.0f;
+    }
+    void qOfZeroDrawsAsTheSmallestQ()
+    {
+        QFETCH(int, type);
+        QFETCH(float, q);
+        QCOMPARE(response(type, 1000, 6, q, 200), response(type, 1000, 6, 0.4f, 200));
+    }
+
+    // The cached shape must give the same row as a fresh computation after
+    // every kind of change.
+    void cachedShapeMatchesFreshResponse()
+    {
+        EQPointShape cache;
+        struct Step { int type; float freq, gain, q; int c; };
+        const Step steps[] = {{0, 1000, 6, 1, 300},  {0, 2000, 6, 1, 350},  {0, 2000, -6, 1, 350},
+                              {0, 2000, -6, 4, 350}, {1, 2000, -6, 4, 350}, {4, 19.6f, 0, 0.64f, 40},
+                              {4, 50, 0, 0.64f, 60}, {6, 50, 0, 0.64f, 60}};
+        for (const Step& s : steps) {
+            Row cached;
+            cache.mResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
+            QCOMPARE(cached, response(s.type, s.freq, s.gain, s.q, s.c));
+        }
+    }
+};
+
+QTEST_MAIN(tst_EQResponse)
+#include "tst_EQResponse.moc"

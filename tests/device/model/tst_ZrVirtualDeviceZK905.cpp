@@ -1,0 +1,555 @@
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/EQPointValue.h"
+#include "device/parameters/FreeLinkBit8Channel.h"
+#include "device/parameters/ZrDeviceAttribute.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
+#include "device/protocol/CommunicationRule.h"
+#include "device/transport/QHID.h"
+#include "tests/support/SimulatedDeviceFixture.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QList<int> channelBlocks()
+{
+    return {1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+// The amplifier on a kernel without the hidraw report requests, as the hidraw
+// backend presents it: a read-only probe opens, a read-write open fails.
+class AmplifierOnOldKernel : public SimulatedAmplifier
+{
+public:
+    Handle open(const QString& path, bool readWrite) override
+    {
+        return readWrite ? InvalidHandle : SimulatedAmplifier::open(path, readWrite);
+    }
+};
+
+}  // namespace
+
+// The device model against the simulated amplifier, judged by the frames on
+// the wire and the results it reports.
+class tst_ZrVirtualDeviceZK905 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimulatedDeviceFixture> m_fix;
+    QTemporaryDir m_dir;
+
+    ZrVirtualDeviceZK905& device() { return m_fix->device(); }
+    SimulatedAmplifier& amp() { return m_fix->amp(); }
+    ZrDeviceAttribute* attribute(int id) { return device().mGetAttribute(quint16(id)); }
+    QVariant value(int id) { return device().mGetAttributeValue(quint16(id)); }
+
+    void connectDevice()
+    {
+        QVERIFY(m_fix->connectAndReadAll());
+        amp().clearFrames();
+        m_fix->clearResults();
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void checkResult(int i, int id, int code)
+    {
+        QVERIFY(i < m_fix->results().size());
+        QCOMPARE(int(m_fix->results().at(i)->mGetAttribute()->mGetID()), id);
+        QCOMPARE(m_fix->results().at(i)->mGetCode(), code);
+    }
+
+private slots:
+    void init() { m_fix = std::make_unique<SimulatedDeviceFixture>(); }
+    void cleanup() { m_fix.reset(); }
+
+    void connectSequenceReadsModelThenBlocks()
+    {
+        amp().state().setFloat(3, 3, -4.5f);
+        amp().state().setBand(3, 2, 25.0f, -2.5f, 4.3f);
+        amp().state().setFloat(0, 12, 12.5f);
+        amp().state().setValue(0, 33, QByteArray::fromHex("03000c003000c000"));
+        amp().state().setValue(0, 34, QByteArray::fromHex("d4fe"));
+        QSignalSpy deviceType(&device(), &ZrVirtualDeviceZK905::mDeviceType);
+        QSignalSpy leftRight(&device(), &ZrVirtualDeviceZK905::mOnLRLink);
+        QVERIFY(m_fix->connectAndReadAll());
+
+        const QList<SimulatedFrame> frames = amp().frames();
+        QCOMPARE(frames.size(), 12);
+        QCOMPARE(frames.at(0).bytes, QByteArray::fromHex("e0a20500b7000311ab"));
+        QCOMPARE(frames.at(1).bytes, QByteArray::fromHex("e0a20500b700036600"));
+        QCOMPARE(frames.at(2).bytes, QByteArray::fromHex("e0a20400b0000999"));
+        QCOMPARE(frames.at(3).bytes, QByteArray::fromHex("e0a20500b000040195"));
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(m_fix->results().size(), 1);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
+        QCOMPARE(deviceType.size(), 1);
+        QCOMPARE(value(AttributeID_ZK905_DeviceInfo).toString(), QString("B274-C-KM615"));
+
+        // The replies are applied, and nothing of them is written back.
+        QCOMPARE(value(channelAttributeID(3, AttributeID_ZK905_ChGain)).toFloat(), -4.5f);
+        const EQPointValue band = value(channelPEQAttributeID(3, 2)).value<EQPointValue>();
+        QCOMPARE(float(band.frequency), 25.0f);
+        QCOMPARE(float(band.gain), -2.5f);
+        QCOMPARE(float(band.q), 4.3f);
+        QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 12.5f);
+        QCOMPARE(value(AttributeID_ZK905_LimiterLevel).toFloat(), -30.0f);
+        QCOMPARE(leftRight.size(), 1);
+        QCOMPARE(leftRight.at(0).at(0).toBool(), true);
+        for (const SimulatedFrame& frame : amp().frames())
+            QVERIFY(frame.isRead() || frame.isAt(0, 3));
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+    }
+
+    void persistentChecksumErrorsLoseTheLink()
+    {
+        amp().corruptChecksum(SimulatedFrame::readOf(0, 4, 5), 100);
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2, 3, 4, 5, 5, 5, 5}));
+        checkResult(1, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+    }
+
+    void modelString_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("recognised");
+        QTest::newRow("exact") << "B274-C-KM615" << true;
+        QTest::newRow("inside other text") << "ZK905 B274-C-KM615 V1.2" << true;
+        QTest::newRow("lower case") << "b274-c-km615" << false;
+        QTest::newRow("other device") << "B274-C-KM616" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void modelString()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, recognised);
+        amp().state().modelString = model;
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
+        if (recognised) {
+            QCOMPARE(m_fix->blockReads().size(), 9);
+            QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+            return;
+        }
+        QVERIFY(m_fix->blockReads().isEmpty());
+        QCOMPARE(m_fix->framesAt(0, 3).last().bytes, QByteArray::fromHex("e0a20500b70003aa44"));
+        QCOMPARE(m_fix->results().size(), 3);
+        checkResult(1, AttributeID_ZK905_DeviceInfo, ExeResultCode_Unrecognized);
+        checkResult(2, AttributeID_ZK905_Connection, ExeResultCode_OK);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+    }
+
+    void timeOutLosesTheLinkAndDropsTheQueue()
+    {
+        connectDevice();
+        amp().dropReply(SimulatedFrame::at(1, 3));
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-1.0f);
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChDelay))->mSetValue(2.0f);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->results().size(), 1);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(m_fix->framesAt(1, 4).isEmpty());
+        QCOMPARE(amp().openHandles(), 0);
+
+        // Disconnected now: changes are no longer written.
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-2.0f);
+        QCOMPARE(amp().frames().size(), 1);
+    }
+
+    void unpluggedMidConnect()
+    {
+        amp().vanishOn(SimulatedFrame::readOf(0, 4, 3));
+        m_fix->connectAndReadAll();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), (QList<int>{1, 0, 2}));  // block 3 never arrived
+        QCOMPARE(m_fix->results().size(), 2);
+        checkResult(1, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(amp().openHandles(), 0);
+    }
+
+    void connectWithoutTheDeviceEndsDisconnected()
+    {
+        amp().unplug();
+        device().mSlotConnect();
+        QCOMPARE(m_fix->results().size(), 1);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(amp().frames().isEmpty());
+    }
+
+    void kernelWithoutReportRequestsEndsTheConnectAtOnce()
+    {
+        AmplifierOnOldKernel oldKernel;
+        setHidBackend(&oldKernel);
+        const auto restore = qScopeGuard([this] { setHidBackend(&amp()); });
+        QCOMPARE(device().mGetHID()->mFindDevices(0x8888, 0x1234).size(), 1);  // still listed
+
+        device().mSlotConnect();  // no event loop: the result must not wait for a time-out
+        QCOMPARE(m_fix->results().size(), 1);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(oldKernel.frames().isEmpty());
+        QCOMPARE(oldKernel.openHandles(), 0);
+    }
+
+    void disconnectClosesTheLink()
+    {
+        connectDevice();
+        device().mSlotDisConnect();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(amp().frames().size(), 1);
+        QCOMPARE(amp().frames().at(0).bytes, QByteArray::fromHex("e0a20500b70003aa44"));
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(amp().openHandles(), 0);
+    }
+
+    void disconnectWhileConnectingWritesNothing()
+    {
+        amp().delayReply(200, SimulatedFrame::at(0, 3));
+        device().mSlotConnect();
+        device().mSlotDisConnect();
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnecting));
+        QTest::qWait(50);
+        QCOMPARE(amp().frames().size(), 1);
+        QCOMPARE(amp().frames().at(0).bytes, QByteArray::fromHex("e0a20500b7000311ab"));
+    }
+
+    // After the link ends the poll must not keep posting reads that can only time out.
+    void statusPollStopsWithTheLink_data()
+    {
+        QTest::addColumn<bool>("byTimeOut");
+        QTest::newRow("disconnect acknowledged") << false;
+        QTest::newRow("reply time-out") << true;
+    }
+    void statusPollStopsWithTheLink()
+    {
+        QFETCH(bool, byTimeOut);
+        device().mSetStatusInterval(20);
+        connectDevice();
+        QTRY_VERIFY(!m_fix->framesAt(0, 21).isEmpty());
+        if (byTimeOut) {
+            m_fix->setReplyTimeout(50);
+            amp().dropReply(SimulatedFrame::at(0, 21));
+        } else {
+            device().mSlotDisConnect();
+        }
+        QTRY_COMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(m_fix->waitForIdle());
+        QTest::qWait(100);
+        QVERIFY(device().mGetCommunicationRule()->mIsIdle());
+    }
+
+    void offlineChangesAreNotWrittenButMarkModified_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("system volume") << int(AttributeID_ZK905_MainVolume) << false;
+        QTest::newRow("channel 2") << 100 << true;
+        QTest::newRow("channel 6 dynamic EQ") << 319 << true;
+        QTest::newRow("channel 8") << 400 << true;
+        QTest::newRow("last") << 423 << true;
+    }
+    void offlineChangesAreNotWrittenButMarkModified()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, modified);
+        attribute(id)->mSetValue(7);
+        QTest::qWait(20);
+        QVERIFY(amp().frames().isEmpty());
+        QCOMPARE(device().mIsModified(), modified);
+    }
+
+    void sceneUploadSendsPiecesThenReadsChannelsBack()
+    {
+        attribute(channelAttributeID(2, AttributeID_ZK905_ChGain))->mSetValue(-6.0f);
+        QVERIFY(device().mSaveFile(path("up.sce")));
+        connectDevice();
+        QCOMPARE(value(channelAttributeID(2, AttributeID_ZK905_ChGain)).toFloat(), 0.0f);
+
+        QVERIFY(device().mLoadFile(path("up.sce")));
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> upload = m_fix->framesAt(0, 5);
+        QCOMPARE(upload.size(), 23);
+        QCOMPARE(upload.at(0).payload, QByteArray::fromHex("1d100000"));
+        QCOMPARE(upload.last().payload.size(), 157);
+        QCOMPARE(amp().normal().scenesApplied(), 1);
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
+        QCOMPARE(value(channelAttributeID(2, AttributeID_ZK905_ChGain)).toFloat(), -6.0f);
+    }
+
+    void systemCommandReadsBack_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QList<int>>("blocks");
+        const QList<int> all = channelBlocks();
+        QTest::newRow("system 0") << int(AttributeID_ZK905_System0) << QVariant(1) << all;
+        QTest::newRow("EQ reset") << int(AttributeID_ZK905_EQReset) << QVariant(1) << all;
+        QTest::newRow("EQ reset 2") << int(AttributeID_ZK905_EQResetM1) << QVariant(255) << all;
+        QTest::newRow("output reset") << int(AttributeID_ZK905_ResetOutput) << QVariant(1) << all;
+        QTest::newRow("preset load") << int(AttributeID_ZK905_Mode) << QVariant(3) << all;
+        QTest::newRow("preset save") << int(AttributeID_ZK905_Mode) << QVariant(-126) << QList<int>();
+        QTest::newRow("factory reset") << int(AttributeID_ZK905_FactoryReset) << QVariant(0xCC)
+                                       << QList<int>{1, 0, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("dynamic EQ") << int(AttributeID_ZK905_DEQActive) << QVariant(true) << all;
+        QTest::newRow("front link") << int(AttributeID_ZK905_LinkFront) << QVariant(1) << QList<int>{1, 2};
+        QTest::newRow("rear link") << int(AttributeID_ZK905_LinkRear) << QVariant(2) << QList<int>{3, 4};
+        QTest::newRow("centre/sub link") << int(AttributeID_ZK905_LinkCenterSub) << QVariant(1)
+                                         << QList<int>{5, 6};
+        QTest::newRow("whole car link") << int(AttributeID_ZK905_LinkAll) << QVariant(3)
+                                        << QList<int>{1, 2, 3, 4};
+        QTest::newRow("free links") << int(AttributeID_ZK905_FreeLink)
+                                    << QVariant::fromValue(FreeLinkBit8Channel{{3, 2, 4, 8, 16, 32, 64, 128}})
+                                    << all;
+        QTest::newRow("volume") << int(AttributeID_ZK905_MainVolume) << QVariant(3.0f) << QList<int>();
+    }
+    void systemCommandReadsBack()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariant, value);
+        QFETCH(QList<int>, blocks);
+        connectDevice();
+        attribute(id)->mSetValue(value);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), blocks);
+    }
+
+    // A refusal is not told apart from an acknowledgement.
+    void refusedCommandStillReadsBack()
+    {
+        connectDevice();
+        amp().refuse(SimulatedFrame::at(0, 7));
+        attribute(AttributeID_ZK905_EQReset)->mSetValue(1);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
+    }
+
+    void readBackShowsWhatTheDeviceDid()
+    {
+        amp().state().setBand(4, 10, 160.0f, 6.0f, 2.0f);
+        amp().state().setFloat(5, 3, -3.0f);
+        connectDevice();
+        QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 6.0f);
+        attribute(AttributeID_ZK905_EQReset)->mSetValue(4);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(float(value(channelPEQAttributeID(4, 10)).value<EQPointValue>().gain), 0.0f);
+        QCOMPARE(value(channelAttributeID(5, AttributeID_ZK905_ChGain)).toFloat(), -3.0f);
+        attribute(AttributeID_ZK905_ResetOutput)->mSetValue(1);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(value(channelAttributeID(5, AttributeID_ZK905_ChGain)).toFloat(), 0.0f);
+    }
+
+    void linkedChannelSendsOnlyRoutingMutePhaseAndDelay()
+    {
+        connectDevice();
+        attribute(AttributeID_ZK905_LinkFront)->mSetValue(1);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->framesAt(0, 29).size(), 1);
+        amp().clearFrames();
+        for (int k : {AttributeID_ZK905_ChGain, AttributeID_ZK905_ChDelay, AttributeID_ZK905_ChMute,
+                      AttributeID_ZK905_ChPEQ1})
+            attribute(channelAttributeID(2, k))->mSetValue(QVariant(k == AttributeID_ZK905_ChMute ? QVariant(true)
+                                                                                              : QVariant(1.5f)));
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-2.0f);
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(m_fix->framesAt(2, AttributeID_ZK905_ChGain).isEmpty());
+        QVERIFY(m_fix->framesAt(2, AttributeID_ZK905_ChPEQ1).isEmpty());
+        QCOMPARE(m_fix->framesAt(2, AttributeID_ZK905_ChDelay).size(), 1);
+        QCOMPARE(m_fix->framesAt(2, AttributeID_ZK905_ChMute).size(), 1);
+        QCOMPARE(m_fix->framesAt(1, AttributeID_ZK905_ChGain).size(), 1);
+    }
+
+    void freeLinksBlockTheListedChannels_data()
+    {
+        QTest::addColumn<QByteArray>("masks");
+        QTest::addColumn<QList<int>>("blocked");
+        QTest::newRow("2 follows 1") << QByteArray::fromHex("0302040810204080") << QList<int>{2};
+        QTest::newRow("8 lists 1") << QByteArray::fromHex("0102040810204081") << QList<int>{1};
+        QTest::newRow("none") << QByteArray::fromHex("0102040810204080") << QList<int>();
+    }
+    void freeLinksBlockTheListedChannels()
+    {
+        QFETCH(QByteArray, masks);
+        QFETCH(QList<int>, blocked);
+        FreeLinkBit8Channel links;
+        memcpy(links.masks, masks.constData(), 8);
+        // The whole-car link blocks 2 to 4 first; the free links then decide alone.
+        attribute(AttributeID_ZK905_LinkAll)->mSetValue(1);
+        attribute(AttributeID_ZK905_FreeLink)->mSetValue(links);
+        for (int channel = 1; channel <= 8; ++channel) {
+            QCOMPARE(attribute(channelAttributeID(channel, AttributeID_ZK905_ChGain))->mIsSendBlocked(),
+                     blocked.contains(channel));
+            QVERIFY(!attribute(channelAttributeID(channel, AttributeID_ZK905_ChDelay))->mIsSendBlocked());
+        }
+    }
+
+    void statusReply_data()
+    {
+        QTest::addColumn<int>("effectsStored");  // (0, 21) as the device holds it
+        QTest::addColumn<int>("playSource");
+        QTest::addColumn<bool>("effectsOn");
+        QTest::addColumn<int>("sourceId");
+        QTest::newRow("source 3, volume 20") << 1 << 0 << true << int(AttributeID_ZK905_SoundSource);
+        QTest::newRow("play source 2") << 1 << 2 << true << int(AttributeID_ZK905_LevelSelect);
+        QTest::newRow("effects bypassed") << 0 << 0 << false << int(AttributeID_ZK905_SoundSource);
+    }
+    void statusReply()
+    {
+        QFETCH(int, effectsStored);
+        QFETCH(int, playSource);
+        QFETCH(bool, effectsOn);
+        QFETCH(int, sourceId);
+        amp().state().setByte(0, 21, effectsStored);
+        amp().state().playSourceType = qint8(playSource);
+        QSignalSpy playSourceSpy(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged);
+        // A listener that shows the play source on a parameter-bound control.
+        connect(&device(), &ZrVirtualDeviceZK905::mPlaySourceTypeChanged, &device(),
+                [this](int source) { device().mSetAttributeValue(AttributeID_ZK905_LevelSelect, 40 + source); });
+        device().mSetStatusInterval(30);
+        QVERIFY(m_fix->connectAndReadAll());
+        // Only the status carries these values from now on.
+        amp().state().setByte(0, 14, 3);
+        amp().state().setByte(0, 25, 3);
+        amp().state().setFloat(0, 12, 20.0f);
+        const int polls = m_fix->framesAt(0, 21).size();
+        QTRY_VERIFY(m_fix->framesAt(0, 21).size() >= polls + 3);
+        QVERIFY(m_fix->waitForIdle());
+
+        QCOMPARE(m_fix->framesAt(0, 21).at(0).bytes, QByteArray::fromHex("e0a20400b00015a5"));
+        QCOMPARE(value(AttributeID_ZK905_SystemEQPass).toBool(), effectsOn);
+        QCOMPARE(value(sourceId).toInt(), 3);
+        QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 20.0f);
+        QCOMPARE(playSourceSpy.size(), playSource == 0 ? 0 : 1);
+        if (playSource != 0)
+            QCOMPARE(playSourceSpy.at(0).at(0).toInt(), playSource);
+        // Applying the status wrote nothing.
+        for (const SimulatedFrame& frame : amp().frames())
+            QVERIFY(frame.isRead() || frame.isAt(0, 3));
+    }
+
+    void refusedReadsApplyNothing()
+    {
+        amp().refuse(SimulatedFrame::readOf(0, 4, 0));
+        QVERIFY(m_fix->connectAndReadAll());
+        QVERIFY(!value(AttributeID_ZK905_MainVolume).isValid());
+        amp().refuse(SimulatedFrame::at(0, 12));
+        attribute(AttributeID_ZK905_MainVolume)->mUpdateAttribute();
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(!value(AttributeID_ZK905_MainVolume).isValid());
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+    }
+
+    void noiseGateMeasurementIsReadBack()
+    {
+        connectDevice();
+        attribute(AttributeID_ZK905_NoiseGateMeasure)->mSetValue(true);
+        attribute(AttributeID_ZK905_NoiseGateThreshold)->mUpdateAttribute();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(value(AttributeID_ZK905_NoiseGateThreshold).toFloat(), -62.5f);
+        QCOMPARE(m_fix->framesAt(0, 18).size(), 1);  // the read only: applying it wrote nothing
+    }
+
+    void splitWriteOfSystem10ReportsProgress()
+    {
+        connectDevice();
+        attribute(AttributeID_ZK905_System10)->mSetValue(QVariant(QByteArray(400, 'x')));
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->results().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            checkResult(i, AttributeID_ZK905_System10, ExeResultCode_OK);
+        QCOMPARE(m_fix->results().at(0)->mGetValue(), 189);
+        QCOMPARE(m_fix->results().at(1)->mGetValue(), 189);
+        QCOMPARE(m_fix->results().at(2)->mGetValue(), 22);
+        QCOMPARE(m_fix->blockReads(), channelBlocks());
+    }
+
+    void saveAndLoadRoundTrip()
+    {
+        const int gain8 = channelAttributeID(8, AttributeID_ZK905_ChGain);
+        const int band = channelPEQAttributeID(7, 31);
+        EQPointValue point;
+        point.reserved = 1;
+        point.type = NormalEQPointType_HS;
+        point.frequency = 18953.77f;
+        point.gain = -4.5f;
+        point.q = 0.7f;
+        attribute(gain8)->mSetValue(-7.5f);
+        attribute(band)->mSetValue(point);
+        QVERIFY(device().mIsModified());
+        QVERIFY(device().mSaveFile(path("a.sce")));
+        QVERIFY(!device().mIsModified());
+        QCOMPARE(QFileInfo(path("a.sce")).size(), qint64(4125));
+
+        attribute(gain8)->mSetValue(0.0f);
+        attribute(band)->mSetValue(EQPointValue());
+        QVERIFY(device().mLoadFile(path("a.sce")));
+        QCOMPARE(value(gain8).toFloat(), -7.5f);
+        const EQPointValue loaded = value(band).value<EQPointValue>();
+        QCOMPARE(int(loaded.type), int(NormalEQPointType_HS));
+        QCOMPARE(float(loaded.frequency), 18953.77f);
+        QCOMPARE(float(loaded.gain), -4.5f);
+        QVERIFY(device().mSaveFile(path("b.sce")));
+        QFile a(path("a.sce"));
+        QFile b(path("b.sce"));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+    }
+
+    void saveFailureKeepsTheModifiedFlag()
+    {
+        attribute(100)->mSetValue(1.0f);
+        QVERIFY(!device().mSaveFile(path("missing/dir/x.sce")));
+        QVERIFY(device().mIsModified());
+    }
+
+    void badSceneFilesAreRefused_data()
+    {
+        QTest::addColumn<int>("size");  // -1: no file at all
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("4,124 bytes") << 4124 << false;
+        QTest::newRow("4,126 bytes") << 4126 << false;
+        QTest::newRow("empty") << 0 << false;
+        QTest::newRow("no such file") << -1 << false;
+        QTest::newRow("4,124 bytes while connected") << 4124 << true;
+        QTest::newRow("100 bytes while connected") << 100 << true;
+    }
+    void badSceneFilesAreRefused()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, connected);
+        const int gain = channelAttributeID(1, AttributeID_ZK905_ChGain);
+        attribute(gain)->mSetValue(-1.0f);
+        if (size >= 0)
+            writeFile("bad.sce", QByteArray(size, char(0x41)));
+        if (connected)
+            connectDevice();
+        const QVariant before = value(gain);
+        QVERIFY(!device().mLoadFile(path("bad.sce")));
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(value(gain), before);
+        QVERIFY(m_fix->framesAt(0, 5).isEmpty());
+    }
+
+    void unreadableSceneFileIsRefused()
+    {
+        QVERIFY(!device().mLoadFile(m_dir.path()));  // a directory opens but cannot be read
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ZrVirtualDeviceZK905)
+#include "tst_ZrVirtualDeviceZK905.moc"

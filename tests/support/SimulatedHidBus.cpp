@@ -1,0 +1,187 @@
+#include "tests/support/SimulatedHidBus.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+}  // namespace
+
+QList<HidInterfaceInfo> SimulatedHidBus::enumerate()
+{
+    QMutexLocker locker(&m_lock);
+    QList<HidInterfaceInfo> result = m_foreign;
+    for (const auto& iface : m_present)
+        result.append(iface->info());
+    return result;
+}
+
+SimulatedHidBus::Handle SimulatedHidBus::open(const QString& path, bool)
+{
+    QMutexLocker locker(&m_lock);
+    for (const auto& iface : m_present) {
+        if (iface->info().path == path) {
+            m_open.insert(++m_lastHandle, OpenInterface{iface, {}});
+            iface->noteBusEvent("open");
+            return m_lastHandle;
+        }
+    }
+    return InvalidHandle;
+}
+
+bool SimulatedHidBus::setOutputReport(Handle handle, const QByteArray& report)
+{
+    QMutexLocker locker(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end() || report.size() != ReportSize || report.at(0) != 0)
+        return false;
+    const std::shared_ptr<SimulatedHidInterface> target = it->iface;
+    if (m_writesBeforeUnplug == 0) {
+        target->noteBusEvent("unplugged");
+        unplug();
+        return false;
+    }
+    if (m_writesBeforeUnplug > 0)
+        --m_writesBeforeUnplug;
+    const QByteArray data = report.mid(1);
+    if (!onOutputReport(target.get(), data))
+        return false;
+    const QByteArray answer = target->answer(data);
+    it = m_open.find(handle);
+    if (!answer.isEmpty() && it != m_open.end())
+        it->replies.append(onAnswer(target.get(), data, answer));
+    return true;
+}
+
+bool SimulatedHidBus::onOutputReport(SimulatedHidInterface*, const QByteArray&)
+{
+    return true;
+}
+
+SimulatedHidBus::Reply SimulatedHidBus::onAnswer(SimulatedHidInterface*, const QByteArray&, const QByteArray& answer)
+{
+    return Reply{answer, false, nowMs()};
+}
+
+bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
+{
+    QMutexLocker locker(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end())
+        return false;
+    const std::shared_ptr<SimulatedHidInterface> iface = it->iface;
+    if (it->replies.isEmpty()) {
+        iface->noteBusEvent("read (none)");
+        return false;
+    }
+    const Reply reply = it->replies.takeFirst();
+    locker.unlock();
+    if (reply.dropped)
+        return false;
+    const qint64 wait = reply.readyAtMs - nowMs();
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+    locker.relock();
+    if (!m_open.contains(handle))
+        return false;  // pulled out while the reply was on its way
+    iface->noteBusEvent("read");
+    *report = iface->inputReport(reply.data);
+    return true;
+}
+
+bool SimulatedHidBus::setFeature(Handle handle, const QByteArray& report)
+{
+    QMutexLocker locker(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end())
+        return false;
+    const std::shared_ptr<SimulatedHidInterface> target = it->iface;
+    return onFeatureReport(target.get(), report);
+}
+
+bool SimulatedHidBus::onFeatureReport(SimulatedHidInterface* target, const QByteArray& report)
+{
+    return target->feature(report);
+}
+
+void SimulatedHidBus::cancel(Handle)
+{
+}
+
+void SimulatedHidBus::close(Handle handle)
+{
+    QMutexLocker locker(&m_lock);
+    auto it = m_open.find(handle);
+    if (it == m_open.end())
+        return;
+    it->iface->noteBusEvent("close");
+    m_open.erase(it);
+}
+
+void SimulatedHidBus::addInterface(const std::shared_ptr<SimulatedHidInterface>& iface)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_present.contains(iface))
+        m_present.append(iface);
+}
+
+void SimulatedHidBus::removeInterface(const SimulatedHidInterface* iface)
+{
+    QMutexLocker locker(&m_lock);
+    for (int i = m_present.size() - 1; i >= 0; --i) {
+        if (m_present.at(i).get() == iface)
+            m_present.removeAt(i);
+    }
+    forgetHandlesOf(iface);
+}
+
+void SimulatedHidBus::setForeignInterfaces(const QList<HidInterfaceInfo>& interfaces)
+{
+    QMutexLocker locker(&m_lock);
+    m_foreign = interfaces;
+}
+
+void SimulatedHidBus::forgetHandlesOf(const SimulatedHidInterface* iface)
+{
+    for (auto it = m_open.begin(); it != m_open.end();) {
+        if (it->iface.get() == iface)
+            it = m_open.erase(it);
+        else
+            ++it;
+    }
+}
+
+void SimulatedHidBus::unplug()
+{
+    QMutexLocker locker(&m_lock);
+    m_present.clear();
+    m_open.clear();
+}
+
+void SimulatedHidBus::unplugAfterWrites(int writes)
+{
+    QMutexLocker locker(&m_lock);
+    m_writesBeforeUnplug = writes;
+}
+
+bool SimulatedHidBus::isOpen(const SimulatedHidInterface* iface) const
+{
+    QMutexLocker locker(&m_lock);
+    for (const OpenInterface& open : m_open) {
+        if (open.iface.get() == iface)
+            return true;
+    }
+    return false;
+}
+
+int SimulatedHidBus::openHandles() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_open.size();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/HidBackend.h"
+#include "tests/support/SimulatedHidInterface.h"
+
+#include <QHash>
+#include <QRecursiveMutex>
+
+#include <memory>
+
+// A HID backend with simulated interfaces plugged in: one handle table for
+// all of them, each output report answered by at most one input report, which
+// getInputReport() hands out in order. Reports carry report ID 0. Interfaces
+// of other devices can be listed before them; those never open.
+class SimulatedHidBus : public HidBackend
+{
+public:
+    QList<HidInterfaceInfo> enumerate() override;
+    Handle open(const QString& path, bool readWrite) override;
+    bool setOutputReport(Handle handle, const QByteArray& report) override;
+    bool getInputReport(Handle handle, QByteArray* report) override;
+    bool setFeature(Handle handle, const QByteArray& report) override;
+    void cancel(Handle handle) override;
+    void close(Handle handle) override;
+
+    // Interfaces present, in enumeration order.
+    void addInterface(const std::shared_ptr<SimulatedHidInterface>& iface);
+    void removeInterface(const SimulatedHidInterface* iface);
+    void setForeignInterfaces(const QList<HidInterfaceInfo>& interfaces);
+    void unplug();  // every interface gone, every handle dead
+    // Everything is pulled out at the output report after this many.
+    void unplugAfterWrites(int writes);
+    bool isOpen(const SimulatedHidInterface* iface) const;
+    int openHandles() const;
+
+protected:
+    struct Reply
+    {
+        QByteArray data;
+        bool dropped = false;
+        qint64 readyAtMs = 0;
+    };
+
+    // The hooks are called with the lock held; it is recursive, so they may
+    // change the interfaces present. A false onOutputReport loses the report.
+    virtual bool onOutputReport(SimulatedHidInterface* target, const QByteArray& data);
+    virtual Reply onAnswer(SimulatedHidInterface* target, const QByteArray& data, const QByteArray& answer);
+    virtual bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report);
+
+    QRecursiveMutex& lock() const { return m_lock; }
+
+private:
+    struct OpenInterface
+    {
+        std::shared_ptr<SimulatedHidInterface> iface;
+        QList<Reply> replies;
+    };
+
+    void forgetHandlesOf(const SimulatedHidInterface* iface);
+
+    mutable QRecursiveMutex m_lock;
+    QList<HidInterfaceInfo> m_foreign;
+    QList<std::shared_ptr<SimulatedHidInterface>> m_present;
+    QHash<Handle, OpenInterface> m_open;
+    Handle m_lastHandle = 0;
+    int m_writesBeforeUnplug = -1;
+};
