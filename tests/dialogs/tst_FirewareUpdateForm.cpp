@@ -112,6 +112,18 @@ private slots:
         QCOMPARE(status()->text(), QString("升级失败"));
     }
 
+    void lostClosingRecordShowsFailure()
+    {
+        // Every block went through, so the bar stands at 100, but "upinfo ok" never arrived.
+        m_amplifier->unplugAfterWrites(18);
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+
+        QCOMPARE(progress()->value(), 100);
+        QVERIFY(!m_amplifier->bootLoader().mLog().contains("upinfo ok"));
+        QCOMPARE(status()->text(), QString("升级失败"));
+    }
+
     void badFileShowsFailureAndResetsProgress()
     {
         pickFile(FirmwareFileBuilder().mAddCode("abc"));
