@@ -2,6 +2,8 @@
 
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
+#include "device/parameters/AttributeID.h"
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrADCheckbox.h"
 
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <limits>
 
 class tst_ValueDialogs : public QObject
 {
@@ -61,6 +65,34 @@ private slots:
         QCOMPARE(sliderOf(dialog)->maximum(), lastPosition);
         dialog.mSetValue(max + 50);
         QCOMPARE(dialog.mGetLineEdit()->mGetValue(), max);
+    }
+
+    // The input gain as the device model hands it over, bound as the window
+    // binds it: NaN and the infinities show inside the range, NaN as the minimum.
+    void nonFiniteDeviceValue_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("shown");
+        QTest::addColumn<int>("position");
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << -60.0f << 0;
+        QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 6.0f << 660;
+        QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << -60.0f << 0;
+    }
+    void nonFiniteDeviceValue()
+    {
+        QFETCH(float, value);
+        QFETCH(float, shown);
+        QFETCH(int, position);
+        ZrVirtualDeviceZK905 device;
+        SystemParam dialog;
+        dialog.mSetRange(-60, 6, 0.1f);
+        QObject::connect(device.mGetAttribute(AttributeID_ZK905_HighLevelGain), SIGNAL(mValueChanged(float)),
+                         &dialog, SLOT(mSetValue(float)));
+        device.mSetAttributeValue(AttributeID_ZK905_HighLevelGain, -20.0f);
+        QCOMPARE(sliderOf(dialog)->value(), 400);
+        device.mSetAttributeValue(AttributeID_ZK905_HighLevelGain, value);
+        QCOMPARE(dialog.mGetLineEdit()->mGetValue(), shown);
+        QCOMPARE(sliderOf(dialog)->value(), position);
     }
 
     void sliderMovesEditOnceWithoutEcho()
