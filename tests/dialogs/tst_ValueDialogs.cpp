@@ -8,6 +8,7 @@
 #include "dialogs/ZrADCheckbox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -236,6 +237,59 @@ private slots:
         QVERIFY(!box.isChecked());
         QCOMPARE(states.count(), 1);
         QCOMPARE(states.first().at(0).toInt(), int(ADCheckState_Off));
+    }
+
+    // Tabbed to from the edit before it, the box takes Space as it takes a
+    // click: unchecked, it asks for the direction first; checked, it unchecks.
+    void spaceActsAsAClick_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<bool>("checkedAfter");
+        QTest::addColumn<QList<int>>("states");
+        QTest::newRow("unchecked, confirmed") << false << QStringList{"main_btn_ok"} << true << QList<int>{1};
+        QTest::newRow("unchecked, right to left")
+            << false << QStringList{"main_check_rightToLeft", "main_btn_ok"} << true << QList<int>{2};
+        QTest::newRow("unchecked, cancelled") << false << QStringList{"main_btn_cancel"} << false << QList<int>{};
+        QTest::newRow("checked") << true << QStringList{} << false << QList<int>{0};
+    }
+    void spaceActsAsAClick()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QStringList, answer);
+        QFETCH(bool, checkedAfter);
+        QFETCH(QList<int>, states);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* box = new ZrADCheckbox(&window);
+        box->setGeometry(0, 30, 17, 14);
+        box->setChecked(checked);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != before);
+        QVERIFY(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box);
+        QSignalSpy stateSpy(box, &ZrADCheckbox::mStateChanged);
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&] {
+            dialogShown = QApplication::activeModalWidget() != nullptr;
+            if (dialogShown && answer.isEmpty())
+                QApplication::activeModalWidget()->close();
+            for (const QString& name : qAsConst(answer)) {
+                if (QWidget* form = QApplication::activeModalWidget())
+                    form->findChild<QAbstractButton*>(name)->click();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogShown, !checked);
+        QCOMPARE(box->isChecked(), checkedAfter);
+        QList<int> emitted;
+        for (const QList<QVariant>& args : qAsConst(stateSpy))
+            emitted << args.at(0).toInt();
+        QCOMPARE(emitted, states);
     }
 
     void overlayCoversTheBox()
