@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that no include points upward, builds and
-# runs every test; then the platform, device and firmware tests (the parsers of
-# what the OS, the device and files hand over) once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs every test; then every test once more under AddressSanitizer (with leak
+# detection) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,5 +12,5 @@ bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-sanitize -DZK905_SANITIZE=ON -DZK905_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j "$(nproc)" --target tests_platform tests_device tests_firmware
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L "^(platform|device|firmware)$"
+cmake --build build-sanitize -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -130,7 +130,7 @@ void ZrLineEdit::mStepDown()
 
 ZrStateValue* ZrLineEdit::mAddStateValue(float value)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(value);
     m_stateValues.append(stateValue);
     return stateValue;
