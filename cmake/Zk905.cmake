@@ -28,7 +28,7 @@ function(zk905_add_tests)
     cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/tst_*.cpp)
     # tests_<folder> builds just that folder's tests and tests_<top folder>
-    # those of the whole layer (the sanitizer run uses tests_device).
+    # those of the whole layer.
     string(REPLACE "/" "_" folder_target tests_${ARG_FOLDER})
     string(REGEX REPLACE "/.*" "" top ${ARG_FOLDER})
     add_custom_target(${folder_target})
@@ -47,6 +47,6 @@ function(zk905_add_tests)
         set_tests_properties(${test_name} PROPERTIES
             LABELS "${top};${ARG_FOLDER}"
             TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
     endforeach()
 endfunction()

@@ -13,10 +13,7 @@ ADForm::ADForm(QWidget* parent)
     connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-ADForm::~ADForm()
-{
-    delete m_ui;
-}
+ADForm::~ADForm() = default;
 
 void ADForm::mRetranslateUi()
 {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_ADForm;
 
 // Asks in which direction the left and right channels are made equal
@@ -29,5 +31,5 @@ public slots:
 private:
     void mPlaceChoices(int x);
 
-    Ui_ADForm* m_ui;
+    std::unique_ptr<Ui_ADForm> m_ui;
 };

@@ -20,10 +20,7 @@ FirewareUpdateForm::FirewareUpdateForm(QWidget* parent)
     connect(&m_updater, &FirmwareUpdater::mStatusChanged, this, &FirewareUpdateForm::mShowStatus);
 }
 
-FirewareUpdateForm::~FirewareUpdateForm()
-{
-    delete m_ui;
-}
+FirewareUpdateForm::~FirewareUpdateForm() = default;
 
 void FirewareUpdateForm::mSetDevice(QObject* device)
 {

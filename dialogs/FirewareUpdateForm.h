@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_FirewareUpdateForm;
 
 // The firmware update dialog: the user picks a firmware file and presses
@@ -37,7 +39,7 @@ private:
     void mShowStatus(FirmwareUpdater::Status status);
     QString mStatusText(FirmwareUpdater::Status status) const;
 
-    Ui_FirewareUpdateForm* m_ui;
+    std::unique_ptr<Ui_FirewareUpdateForm> m_ui;
     bool m_chinese = true;
     FirmwareUpdater::Status m_status = FirmwareUpdater::Status::Started;
     FirmwareUpdater m_updater;

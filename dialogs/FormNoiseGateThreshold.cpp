@@ -26,10 +26,7 @@ FormNoiseGateThreshold::FormNoiseGateThreshold(QWidget* parent)
     m_ui->main_edit_edit->mSetRange(-10000, 10000);
 }
 
-FormNoiseGateThreshold::~FormNoiseGateThreshold()
-{
-    delete m_ui;
-}
+FormNoiseGateThreshold::~FormNoiseGateThreshold() = default;
 
 void FormNoiseGateThreshold::mSetDevice(ZrVirtualDeviceZK905* device)
 {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_FormNoiseGateThreshold;
 class ZrVirtualDeviceZK905;
 
@@ -23,5 +25,5 @@ public slots:
 
 private:
     ZrVirtualDeviceZK905* m_device = nullptr;
-    Ui_FormNoiseGateThreshold* m_ui;
+    std::unique_ptr<Ui_FormNoiseGateThreshold> m_ui;
 };

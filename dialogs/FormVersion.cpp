@@ -11,10 +11,7 @@ FormVersion::FormVersion(QWidget* parent)
     connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-FormVersion::~FormVersion()
-{
-    delete m_ui;
-}
+FormVersion::~FormVersion() = default;
 
 QLabel* FormVersion::mGetTextLabel() const
 {

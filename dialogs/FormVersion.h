@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 class Ui_FormVersion;
 
@@ -19,5 +21,5 @@ public:
     void mRetranslateUi();
 
 private:
-    Ui_FormVersion* m_ui;
+    std::unique_ptr<Ui_FormVersion> m_ui;
 };

@@ -29,10 +29,7 @@ FreeLinkDialog::FreeLinkDialog(QWidget* parent)
     m_ui->main_widget_freelink->mSetRelations(&m_relations);
 }
 
-FreeLinkDialog::~FreeLinkDialog()
-{
-    delete m_ui;
-}
+FreeLinkDialog::~FreeLinkDialog() = default;
 
 ZrFreeJointDevice* FreeLinkDialog::mGetJointDevice() const
 {

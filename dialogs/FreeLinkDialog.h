@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_FreeLinkDialog;
 class ZrFreeJointDevice;
 
@@ -30,5 +32,5 @@ public slots:
 
 private:
     FreeJointRelations m_relations;
-    Ui_FreeLinkDialog* m_ui;
+    std::unique_ptr<Ui_FreeLinkDialog> m_ui;
 };

@@ -13,10 +13,7 @@ ResetEQDialog::ResetEQDialog(QWidget* parent)
     connect(m_ui->title_btn_close, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-ResetEQDialog::~ResetEQDialog()
-{
-    delete m_ui;
-}
+ResetEQDialog::~ResetEQDialog() = default;
 
 void ResetEQDialog::mSetUpText(const QString& text)
 {

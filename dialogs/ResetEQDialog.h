@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_ResetEQDialog;
 
 // Yes/no warning with a one-line or two-line message. exec() returns 1 for
@@ -26,5 +28,5 @@ public slots:
     void mDealSelected();
 
 private:
-    Ui_ResetEQDialog* m_ui;
+    std::unique_ptr<Ui_ResetEQDialog> m_ui;
 };

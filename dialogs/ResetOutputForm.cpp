@@ -14,10 +14,7 @@ ResetOutputForm::ResetOutputForm(QWidget* parent)
     connect(m_ui->main_btn_defualt, &QPushButton::clicked, this, &ResetOutputForm::mDealSelected);
 }
 
-ResetOutputForm::~ResetOutputForm()
-{
-    delete m_ui;
-}
+ResetOutputForm::~ResetOutputForm() = default;
 
 void ResetOutputForm::mSetUpText(const QString& text)
 {

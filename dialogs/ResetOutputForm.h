@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_ResetOutputForm;
 
 // Three-way choice: two actions and cancel. The chosen action travels only
@@ -34,5 +36,5 @@ public slots:
     void mDealSelected();
 
 protected:
-    Ui_ResetOutputForm* m_ui;
+    std::unique_ptr<Ui_ResetOutputForm> m_ui;
 };

@@ -15,10 +15,7 @@ SystemParam::SystemParam(QWidget* parent)
     connect(m_ui->main_slider_slider, &ZrSlider::mValueChanged, this, &SystemParam::mDealSliderValue);
 }
 
-SystemParam::~SystemParam()
-{
-    delete m_ui;
-}
+SystemParam::~SystemParam() = default;
 
 void SystemParam::mSetTitle(const QString& title)
 {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_SystemParam;
 class ZrLineEdit;
 
@@ -30,5 +32,5 @@ public slots:
     void mDealOK();
 
 private:
-    Ui_SystemParam* m_ui;
+    std::unique_ptr<Ui_SystemParam> m_ui;
 };

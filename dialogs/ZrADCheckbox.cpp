@@ -11,6 +11,9 @@ ZrADCheckbox::ZrADCheckbox(QWidget* parent)
     m_overlay->setGeometry(geometry());
     m_overlay->setFlat(true);
     m_overlay->setProperty("class", QStringList{QCoreApplication::translate("ADForm", "ADBtn")});
+    // The keyboard goes where the clicks go: Space on the focused box asks for
+    // the direction as a click does, instead of toggling the box unasked.
+    setFocusProxy(m_overlay);
     connect(m_overlay, &QPushButton::clicked, this, &ZrADCheckbox::mDealChecked);
     connect(&m_form, &ADForm::mLeftToRightSelected, this, &ZrADCheckbox::mDealLeftToRightSelected);
     connect(&m_form, &ADForm::mRightToLeftSelected, this, &ZrADCheckbox::mDealRightToLeftSelected);

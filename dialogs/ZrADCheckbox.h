@@ -12,8 +12,9 @@ enum ADCheckState {
     ADCheckState_RightToLeft = 2,
 };
 
-// The left/right link box. A flat button over it takes every click: an
-// unchecked box first asks for the copy direction, a checked one unchecks.
+// The left/right link box. A flat button over it takes every click and,
+// as the box's focus proxy, every key: an unchecked box first asks for the
+// copy direction, a checked one unchecks.
 class ZrADCheckbox : public ZrCheckBox
 {
     Q_OBJECT

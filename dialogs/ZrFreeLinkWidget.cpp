@@ -17,6 +17,7 @@ ZrFreeLinkWidget::ZrFreeLinkWidget(QWidget* parent)
 {
     for (int i = 0; i < ChannelCount; ++i) {
         auto* node = new ZrFreeLinkNode(i);
+        node->setParent(this);
         node->mSetCurrent();
         m_nodes.append(node);
         auto* box = new QCheckBox(this);
@@ -33,11 +34,6 @@ ZrFreeLinkWidget::ZrFreeLinkWidget(QWidget* parent)
     }
     mUpdateChecks();
     mSetValue(FreeLinkBit8Channel());
-}
-
-ZrFreeLinkWidget::~ZrFreeLinkWidget()
-{
-    qDeleteAll(m_nodes);
 }
 
 void ZrFreeLinkWidget::mSetCurrentChannel(int index)

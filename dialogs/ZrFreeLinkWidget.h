@@ -18,7 +18,6 @@ class ZrFreeLinkWidget : public ZrWidget
 
 public:
     explicit ZrFreeLinkWidget(QWidget* parent = nullptr);
-    ~ZrFreeLinkWidget() override;
 
     void mSetCurrentChannel(int index);
     FreeLinkBit8Channel mBuildLinkMasks() const;
@@ -32,7 +31,7 @@ public slots:
     void mSetValue(FreeLinkBit8Channel f8c);
 
 private:
-    QList<ZrFreeLinkNode*> m_nodes;
+    QList<ZrFreeLinkNode*> m_nodes;  // children of the widget
     QList<QCheckBox*> m_boxes;
     int m_currentChannel = 0;
     QButtonGroup m_group;

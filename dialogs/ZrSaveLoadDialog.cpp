@@ -2,6 +2,8 @@
 
 #include "ui_ZrSaveLoadDialog.h"
 
+#include <QKeyEvent>
+
 ZrSaveLoadDialog::ZrSaveLoadDialog(QWidget* parent)
     : QDialog(parent)
     , m_ui(new Ui_ZrSaveLoadDialog)
@@ -9,8 +11,10 @@ ZrSaveLoadDialog::ZrSaveLoadDialog(QWidget* parent)
     m_ui->setupUi(this);
     const QList<QRadioButton*> buttons{m_ui->main_rbtn_m1, m_ui->main_rbtn_m2, m_ui->main_rbtn_m3,
                                        m_ui->main_rbtn_m4, m_ui->main_rbtn_m5, m_ui->main_rbtn_m6};
-    for (int i = 0; i < buttons.size(); ++i)
+    for (int i = 0; i < buttons.size(); ++i) {
         m_slots.addButton(buttons.at(i), i + 1);
+        buttons.at(i)->installEventFilter(this);
+    }
     // The "Mn" labels lie on the slot buttons; clicks go through to them.
     for (QLabel* label : {m_ui->main_label_m1, m_ui->main_label_m2, m_ui->main_label_m3, m_ui->main_label_m4,
                           m_ui->main_label_m5, m_ui->main_label_m6})
@@ -21,10 +25,7 @@ ZrSaveLoadDialog::ZrSaveLoadDialog(QWidget* parent)
     connect(m_ui->main_btn_btn, &QPushButton::clicked, this, &ZrSaveLoadDialog::mDealButtonClicked);
 }
 
-ZrSaveLoadDialog::~ZrSaveLoadDialog()
-{
-    delete m_ui;
-}
+ZrSaveLoadDialog::~ZrSaveLoadDialog() = default;
 
 void ZrSaveLoadDialog::mSetTexts(const QString& title, const QString& label1, const QString& label2,
                                  const QString& button)
@@ -50,4 +51,39 @@ void ZrSaveLoadDialog::mDealModesChecked(int nID)
 void ZrSaveLoadDialog::mDealButtonClicked()
 {
     emit mButtonClicked();
+}
+
+bool ZrSaveLoadDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* slot = qobject_cast<QAbstractButton*>(watched);
+    if (event->type() == QEvent::KeyPress && slot && m_slots.id(slot) > 0
+        && mDealSlotKey(slot, static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+// In an exclusive group Qt's arrow keys click the next button, which would
+// take that slot unasked; here they move the focus only. Enter, which the
+// dialog would give to its default button, takes the focused slot.
+bool ZrSaveLoadDialog::mDealSlotKey(QAbstractButton* slot, int key)
+{
+    const int id = m_slots.id(slot);
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (QAbstractButton* previous = m_slots.button(id - 1))
+            previous->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (QAbstractButton* next = m_slots.button(id + 1))
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        slot->click();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,10 +3,14 @@
 #include <QButtonGroup>
 #include <QDialog>
 
+#include <memory>
+
 class Ui_ZrSaveLoadDialog;
 
 // Where a scene goes to or comes from: one of six device slots "M1" to
 // "M6", or a file on the PC. The owner gives the texts of saving or loading.
+// A slot is taken by a click, Space or Enter; the arrow keys only move the
+// focus between the slots, since taking a slot stores or loads a scene.
 class ZrSaveLoadDialog : public QDialog
 {
     Q_OBJECT
@@ -26,7 +30,12 @@ public slots:
     void mDealModesChecked(int nID);
     void mDealButtonClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool mDealSlotKey(QAbstractButton* slot, int key);
+
     QButtonGroup m_slots;
-    Ui_ZrSaveLoadDialog* m_ui;
+    std::unique_ptr<Ui_ZrSaveLoadDialog> m_ui;
 };

@@ -11,10 +11,7 @@ formDEQModeDescription::formDEQModeDescription(QWidget* parent)
     m_ui->main_widget_title->mSetCloseButton(m_ui->title_btn_close);
 }
 
-formDEQModeDescription::~formDEQModeDescription()
-{
-    delete m_ui;
-}
+formDEQModeDescription::~formDEQModeDescription() = default;
 
 void formDEQModeDescription::mRetranslateUi()
 {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class Ui_formDEQModeDescription;
 
 // Read-only help on the dynamic-EQ work modes.
@@ -16,5 +18,5 @@ public:
     void mRetranslateUi();
 
 private:
-    Ui_formDEQModeDescription* m_ui;
+    std::unique_ptr<Ui_formDEQModeDescription> m_ui;
 };

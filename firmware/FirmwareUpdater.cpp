@@ -165,10 +165,11 @@ bool FirmwareUpdater::mTransfer(RawHidPort& port, const FirmwareFile& file)
         qDebug() << "const END";
     }
 
-    // Success needs some data sent and every block acknowledged.
-    const bool ok = m_partsSent > 0 && m_unacknowledgedBlocks == 0 && !m_linkLost;
-    mSendRecord(port, closingRecord(ok));
-    return ok;
+    // Success needs some data sent, every block acknowledged, and the closing
+    // record delivered: without it the amplifier stays in its boot loader.
+    const bool allAcknowledged = m_partsSent > 0 && m_unacknowledgedBlocks == 0 && !m_linkLost;
+    const bool closed = mSendRecord(port, closingRecord(allAcknowledged));
+    return allAcknowledged && closed;
 }
 
 void FirmwareUpdater::mSendPart(RawHidPort& port, const char* startTag, const QByteArray& data,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BootLoaderUsage.h"
 #include "platform/HidBackend.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ using FirmwareReport = std::array<quint8, HidBackend::ReportDataSize>;
 class RawHidPort
 {
 public:
-    static constexpr quint16 HidUsagePage_Vendor = 0xFF00;
-    static constexpr quint16 HidUsage_BootLoader = 0xAA55;
+    // The udev helper knows the boot loader by the same usage.
+    static constexpr quint16 HidUsagePage_Vendor = BootLoaderUsage::UsagePage;
+    static constexpr quint16 HidUsage_BootLoader = BootLoaderUsage::Usage;
 
     RawHidPort() = default;
     ~RawHidPort();

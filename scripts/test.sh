@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that no include points upward, builds and
-# runs every test; then the platform, device and firmware tests (the parsers of
-# what the OS, the device and files hand over) and the main window's start and
-# close (its model, transport and reader thread ending with it) once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs every test; then every test once more under AddressSanitizer (with leak
+# detection) and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +12,5 @@ bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 cmake -S . -B build-sanitize -DZK905_SANITIZE=ON -DZK905_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j "$(nproc)" --target tests_platform tests_device tests_firmware tst_MainWindowStart
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -L "^(platform|device|firmware)$"
-ctest --test-dir build-sanitize --output-on-failure -R "^tst_MainWindowStart$"
+cmake --build build-sanitize -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -1,5 +1,6 @@
 #include "controls/editors/ZrCombinationWidgetCH.h"
 
+#include "controls/values/ClampedValue.h"
 #include "controls/widgets/ZrCheckBox.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
@@ -153,7 +154,7 @@ void ZrCombinationWidgetCH::mDealSetGainBySlider(int nValue)
 void ZrCombinationWidgetCH::mDealSetGainByEdit(float fValue)
 {
     disconnect(m_gainSlider, &ZrSlider::valueChanged, this, &ZrCombinationWidgetCH::mDealSetGainBySlider);
-    m_gainSlider->setValue(qRound(fValue * 10.0f));
+    m_gainSlider->setValue(zrRoundedInt(fValue * 10.0f, m_gainSlider->minimum(), m_gainSlider->maximum()));
     connect(m_gainSlider, &ZrSlider::valueChanged, this, &ZrCombinationWidgetCH::mDealSetGainBySlider);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
 
 #include "controls/eqgraph/GraphicsEQPoint.h"
+#include "controls/values/ClampedValue.h"
 #include "controls/widgets/ZrCheckBox.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"
@@ -142,7 +143,7 @@ void ZrCombinationWidgetEQParams::mDealGain(int nValue)
 
 void ZrCombinationWidgetEQParams::mDealGainByEdit(float fValue)
 {
-    const int position = qRound(fValue * 10.0f);
+    const int position = zrRoundedInt(fValue * 10.0f, m_gainSlider->minimum(), m_gainSlider->maximum());
     setSliderQuietly(position);
     setRestoreChecked(position == 0);
 }

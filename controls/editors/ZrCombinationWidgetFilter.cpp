@@ -1,6 +1,7 @@
 #include "controls/editors/ZrCombinationWidgetFilter.h"
 
 #include "controls/eqgraph/GraphicsEQPoint.h"
+#include "controls/values/ClampedValue.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
 #include "controls/widgets/ZrSlider.h"
@@ -213,7 +214,7 @@ void ZrCombinationWidgetFilter::mDealSetFreqByEdit(float nValue)
 {
     const float position = nValue * 10.0f;
     disconnect(m_freqSlider, &ZrSlider::valueChanged, this, &ZrCombinationWidgetFilter::mDealSetFreqBySlider);
-    m_freqSlider->setValue(int(position));
+    m_freqSlider->setValue(zrTruncatedInt(position, m_freqSlider->minimum(), m_freqSlider->maximum()));
     connect(m_freqSlider, &ZrSlider::valueChanged, this, &ZrCombinationWidgetFilter::mDealSetFreqBySlider);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/eqgraph/Axis.h"
 
+#include "controls/values/ClampedValue.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -88,7 +90,7 @@ float Axis::mLengthToValue(float length) const
     if (m_tickList.size() < 2)
         return 0.0f;
     const float total = mTotalLength();
-    const float L = std::min(std::max(length, 0.0f), total);
+    const float L = zrClamped(length, 0.0f, total);
     float lo = 0.0f;
     for (int i = 0; i + 1 < m_tickList.size(); ++i) {
         const float hi = lo + m_tickList[i + 1].segmentLength;

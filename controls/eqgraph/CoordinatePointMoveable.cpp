@@ -1,25 +1,20 @@
 #include "controls/eqgraph/CoordinatePointMoveable.h"
 
+#include "controls/values/ClampedValue.h"
+
+// NaN, as from a file or the device, goes to the lower end.
 float CoordinatePointMoveable::mClampX(float x) const
 {
     const double left = m_moveRange.x();
     const double right = m_moveRange.x() + m_moveRange.width();
-    if (x < left)
-        return float(left);
-    if (x > right)
-        return float(right);
-    return x;
+    return float(zrClamped(double(x), left, right));
 }
 
 float CoordinatePointMoveable::mClampY(float y) const
 {
     const double top = m_moveRange.y();
     const double bottom = m_moveRange.y() + m_moveRange.height();
-    if (y > top)
-        return float(top);
-    if (y < bottom)
-        return float(bottom);
-    return y;
+    return float(zrClamped(double(y), bottom, top));
 }
 
 void CoordinatePointMoveable::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)

@@ -31,19 +31,15 @@ EQPanel::EQPanel(QWidget* parent) : ZrWidget(parent), m_qHandles(new ZrTwoWayReg
     m_qHandles->mSetVisible(false);
 }
 
-EQPanel::~EQPanel()
-{
-    qDeleteAll(m_series);
-    qDeleteAll(m_samples);
-}
+EQPanel::~EQPanel() = default;
 
 void EQPanel::mAddEQPoints(const QVector<GraphicsEQPointSetup>& setups, const QString& name)
 {
-    auto* set = new CoordinateSerialGraphicsPoint(&m_freqAxis, &m_gainAxisMember, name);
+    auto set = std::make_unique<CoordinateSerialGraphicsPoint>(&m_freqAxis, &m_gainAxisMember, name);
     for (const GraphicsEQPointSetup& setup : setups)
         set->m_points.append(mCreatePoint(setup));
-    m_series.append(set);
-    m_sets.append(set);
+    m_sets.append(set.get());
+    m_series.push_back(std::move(set));
 }
 
 GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
@@ -66,16 +62,15 @@ GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
 void EQPanel::mCreateCurves()
 {
     for (CoordinateSerialGraphicsPoint* set : qAsConst(m_sets)) {
-        auto* curve = new CoordinateSerialCurve(&m_freqAxis, &m_gainAxisMember, set->mName());
-        m_series.append(curve);
-        m_curveList.append(curve);
+        auto curve = std::make_unique<CoordinateSerialCurve>(&m_freqAxis, &m_gainAxisMember, set->mName());
+        m_curveList.append(curve.get());
+        m_series.push_back(std::move(curve));
     }
     const float step = m_freqAxis.mLength() / 511;
     for (CoordinateSerialCurve* curve : qAsConst(m_curveList)) {
         for (int j = 0; j < kEQCurveSamples; ++j) {
-            auto* sample = new CoordinatePoint(m_freqAxis.mLengthToValue(j * step), 0.0f);
-            m_samples.append(sample);
-            curve->m_points.append(sample);
+            m_samples.push_back(std::make_unique<CoordinatePoint>(m_freqAxis.mLengthToValue(j * step), 0.0f));
+            curve->m_points.append(m_samples.back().get());
         }
     }
 }
@@ -141,7 +136,7 @@ void EQPanel::mSetAxisColor(const QColor& color)
 
 CoordinatePointMoveable* EQPanel::mPointAt(const QPointF& pos) const
 {
-    for (int i = m_series.size() - 1; i >= 0; --i) {
+    for (int i = int(m_series.size()) - 1; i >= 0; --i) {
         if (m_series[i]->mIsLocked())
             continue;
         if (CoordinatePointMoveable* point = m_series[i]->mHitTest(pos))
@@ -225,7 +220,7 @@ void EQPanel::paintEvent(QPaintEvent* event)
     painter.setClipRect(QRect(int(m_freqAxis.mOrigin().x()),
                               int(m_gainAxisMember.mOrigin().y() - m_gainAxisMember.mLength()),
                               int(m_freqAxis.mLength()), int(m_gainAxisMember.mLength())));
-    for (CoordinateSerial* serial : qAsConst(m_series))
+    for (const auto& serial : m_series)
         serial->mDraw(&painter);
 }
 

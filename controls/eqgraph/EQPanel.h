@@ -4,12 +4,16 @@
 #include "controls/eqgraph/GraphicsEQPointSetup.h"
 #include "controls/widgets/ZrWidget.h"
 
+#include "controls/eqgraph/CoordinatePoint.h"
+#include "controls/eqgraph/CoordinateSerial.h"
+
 #include <QList>
 #include <QVector>
 
-class CoordinatePoint;
+#include <memory>
+#include <vector>
+
 class CoordinatePointMoveable;
-class CoordinateSerial;
 class CoordinateSerialCurve;
 class CoordinateSerialGraphicsPoint;
 class GraphicsEQPoint;
@@ -82,12 +86,12 @@ private:
     float m_crossFrequency = 0.0f;
     Axis m_freqAxis;
     Axis m_gainAxisMember;
-    QList<CoordinateSerial*> m_series;
+    std::vector<std::unique_ptr<CoordinateSerial>> m_series;
     int m_left = 43, m_top = 10, m_bottom = 26, m_right = 5;
     static constexpr int kBaseLeft = 43, kBaseTop = 10, kBaseBottom = 26, kBaseRight = 5;
     QList<CoordinateSerialGraphicsPoint*> m_sets;
     QList<CoordinateSerialCurve*> m_curveList;
-    QList<CoordinatePoint*> m_samples;
+    std::vector<std::unique_ptr<CoordinatePoint>> m_samples;
     CoordinatePointMoveable* m_dragged = nullptr;
     GraphicsEQPoint* m_checkedPoint = nullptr;
     float m_pressOffsetX = 0.0f;

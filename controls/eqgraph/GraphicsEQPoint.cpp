@@ -161,14 +161,14 @@ void GraphicsEQPoint::mSetPassType(int passType)
 
 void GraphicsEQPoint::mAddStateValue(const EQPointValue& value)
 {
-    auto* holder = new ZrStateValue;
+    auto* holder = new ZrStateValue(this);
     holder->mSetValue(value);
     m_stateValues.append(holder);
 }
 
 void GraphicsEQPoint::mAddStateValue(const EQPointValueSlope& value)
 {
-    auto* holder = new ZrStateValue;
+    auto* holder = new ZrStateValue(this);
     holder->mSetValue(value);
     m_stateValues.append(holder);
 }

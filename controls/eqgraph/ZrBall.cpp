@@ -28,20 +28,23 @@ void ZrBall::mousePressEvent(QMouseEvent* event)
     const QPoint pos = roundedPos(event);
     m_pressX = pos.x();
     m_pressY = pos.y();
+    m_dragged = false;
     setMouseTracking(true);
 }
 
 void ZrBall::mouseMoveEvent(QMouseEvent* event)
 {
     QPushButton::mouseMoveEvent(event);
-    const QPoint pos = roundedPos(event);
-    emit mDrag(pos.x() - m_pressX, pos.y() - m_pressY);
+    const QPoint offset = roundedPos(event) - QPoint(m_pressX, m_pressY);
+    m_dragged = m_dragged || !offset.isNull();
+    emit mDrag(offset.x(), offset.y());
 }
 
 void ZrBall::mouseReleaseEvent(QMouseEvent* event)
 {
     QPushButton::mouseReleaseEvent(event);
     setMouseTracking(false);
-    if (roundedPos(event) == QPoint(m_pressX, m_pressY))
+    // The handle follows the value, so a drag ends on its press pixel too.
+    if (!m_dragged && roundedPos(event) == QPoint(m_pressX, m_pressY))
         emit mBallClicked();
 }

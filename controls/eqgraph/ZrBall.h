@@ -5,6 +5,7 @@
 
 // A Q handle. Dragging reports the offset from where it was grabbed; since
 // the handle follows the value, successive reports make an incremental drag.
+// A press and release with no drag step between them is a click.
 class ZrBall : public QPushButton
 {
     Q_OBJECT
@@ -26,4 +27,5 @@ protected:
 private:
     int m_pressX = 0;
     int m_pressY = 0;
+    bool m_dragged = false; // a drag step went out since the press
 };

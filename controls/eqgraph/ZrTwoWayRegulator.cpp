@@ -2,6 +2,7 @@
 
 #include "controls/eqgraph/GraphicsEQPoint.h"
 #include "controls/eqgraph/ZrBall.h"
+#include "controls/values/ClampedValue.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -93,7 +94,8 @@ void ZrTwoWayRegulator::mSetPos(int nPos)
 
 void ZrTwoWayRegulator::mSetValue(double dValue)
 {
-    dValue = std::clamp(dValue, m_minimum, m_maximum);
+    // A band's Q is a raw float from a file or the device: NaN gives the minimum.
+    dValue = zrClamped(dValue, m_minimum, m_maximum);
     if (dValue == m_currentValue)
         return;
     m_currentValue = dValue;

@@ -1,7 +1,10 @@
 #include "controls/values/ZrStateValue.h"
 
+#include "controls/values/ClampedValue.h"
 #include "device/parameters/SameValue.h"
 #include "device/parameters/ZrMetaTypes.h"
+
+#include <climits>
 
 namespace {
 
@@ -40,8 +43,13 @@ float ZrStateValue::mToFloat() const
     return m_value.toFloat();
 }
 
+// A float held is rounded as QVariant rounds it, but only once it lies within
+// int: NaN gives the lowest int, an infinity the nearest end.
 int ZrStateValue::mToInt() const
 {
+    const int type = m_value.userType();
+    if (type == QMetaType::Float || type == QMetaType::Double)
+        return int(qRound64(zrClamped(m_value.toDouble(), double(INT_MIN), double(INT_MAX))));
     return m_value.toInt();
 }
 

@@ -1,39 +1,32 @@
 #include "controls/values/ZrWSSList.h"
 
-#include "controls/values/ZrWidgetSysnchronizerStateValue.h"
-
-ZrWSSList::~ZrWSSList()
-{
-    mClear();
-}
+ZrWSSList::~ZrWSSList() = default;
 
 ZrWidgetSysnchronizerStateValue* ZrWSSList::mAddSynchronizer()
 {
-    auto* synchronizer = new ZrWidgetSysnchronizerStateValue;
-    m_synchronizers.append(synchronizer);
-    return synchronizer;
+    m_synchronizers.push_back(std::make_unique<ZrWidgetSysnchronizerStateValue>());
+    return m_synchronizers.back().get();
 }
 
 void ZrWSSList::mPauseSync()
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
+    for (const auto& synchronizer : m_synchronizers)
         synchronizer->mPauseSync();
 }
 
 void ZrWSSList::mResumeSync()
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
+    for (const auto& synchronizer : m_synchronizers)
         synchronizer->mResumeSync();
 }
 
 void ZrWSSList::mSyncFrom(int index)
 {
-    for (ZrWidgetSysnchronizerStateValue* synchronizer : qAsConst(m_synchronizers))
+    for (const auto& synchronizer : m_synchronizers)
         synchronizer->mSyncFrom(index);
 }
 
 void ZrWSSList::mClear()
 {
-    qDeleteAll(m_synchronizers);
     m_synchronizers.clear();
 }

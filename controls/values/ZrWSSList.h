@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QVector>
+#include "controls/values/ZrWidgetSysnchronizerStateValue.h"
 
-class ZrWidgetSysnchronizerStateValue;
+#include <memory>
+#include <vector>
 
 // Owns a set of holder synchronisers and pauses, resumes or re-seeds them together.
 class ZrWSSList
@@ -20,5 +21,5 @@ public:
     void mClear();
 
 private:
-    QVector<ZrWidgetSysnchronizerStateValue*> m_synchronizers;
+    std::vector<std::unique_ptr<ZrWidgetSysnchronizerStateValue>> m_synchronizers;
 };

@@ -7,26 +7,22 @@ PropertyChanger::PropertyChanger(QObject* parent)
 {
 }
 
-PropertyChanger::~PropertyChanger()
-{
-    qDeleteAll(m_items);
-}
+PropertyChanger::~PropertyChanger() = default;
 
 PropertyChangerItem* PropertyChanger::mAddWidget(QWidget* widget)
 {
-    auto* item = new PropertyChangerItem(widget);
-    m_items.append(item);
-    return item;
+    m_items.push_back(std::make_unique<PropertyChangerItem>(widget));
+    return m_items.back().get();
 }
 
-void PropertyChanger::mAddItem(PropertyChangerItem* item)
+void PropertyChanger::mAddItem(std::unique_ptr<PropertyChangerItem> item)
 {
-    if (item && !m_items.contains(item))
-        m_items.append(item);
+    if (item)
+        m_items.push_back(std::move(item));
 }
 
 void PropertyChanger::mApply() const
 {
-    for (const PropertyChangerItem* item : m_items)
+    for (const auto& item : m_items)
         item->mApply();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QVector>
+
+#include <memory>
+#include <vector>
 
 class PropertyChangerItem;
 class QWidget;
 
 // A set of property values for several widgets, applied in one go (a layout
-// set of the main window). Owns its items.
+// set of the main window).
 class PropertyChanger : public QObject
 {
     Q_OBJECT
@@ -17,9 +19,9 @@ public:
     ~PropertyChanger() override;
 
     PropertyChangerItem* mAddWidget(QWidget* widget);
-    void mAddItem(PropertyChangerItem* item);
+    void mAddItem(std::unique_ptr<PropertyChangerItem> item);
     void mApply() const;
 
 private:
-    QVector<PropertyChangerItem*> m_items;
+    std::vector<std::unique_ptr<PropertyChangerItem>> m_items;
 };

@@ -1,7 +1,5 @@
 #include "controls/widgets/PropertyChangerItem.h"
 
-#include "controls/widgets/PropertyChangerPair.h"
-
 #include <QWidget>
 
 PropertyChangerItem::PropertyChangerItem(QWidget* widget)
@@ -9,27 +7,22 @@ PropertyChangerItem::PropertyChangerItem(QWidget* widget)
 {
 }
 
-PropertyChangerItem::~PropertyChangerItem()
-{
-    qDeleteAll(m_pairs);
-}
-
 void PropertyChangerItem::mAddProperty(const QString& name, const QVariant& value)
 {
-    m_pairs.append(new PropertyChangerPair(name, value));
+    m_pairs.emplace_back(name, value);
 }
 
 void PropertyChangerItem::mApply() const
 {
-    for (const PropertyChangerPair* pair : m_pairs)
-        m_widget->setProperty(pair->mGetName().toUtf8().constData(), pair->mGetValue());
+    for (const PropertyChangerPair& pair : m_pairs)
+        m_widget->setProperty(pair.mGetName().toUtf8().constData(), pair.mGetValue());
 }
 
-PropertyChangerItem* PropertyChangerItem::mCaptureCurrent() const
+std::unique_ptr<PropertyChangerItem> PropertyChangerItem::mCaptureCurrent() const
 {
-    auto* captured = new PropertyChangerItem(m_widget);
-    for (const PropertyChangerPair* pair : m_pairs) {
-        const QString name = pair->mGetName();
+    auto captured = std::make_unique<PropertyChangerItem>(m_widget);
+    for (const PropertyChangerPair& pair : m_pairs) {
+        const QString name = pair.mGetName();
         captured->mAddProperty(name, m_widget->property(name.toLatin1().constData()));
     }
     return captured;

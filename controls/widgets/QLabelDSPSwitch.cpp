@@ -35,7 +35,7 @@ void QLabelDSPSwitch::mSetSwtich(bool bOn)
     stopHideTimer();
     mRefreshText();
     if (bOn)
-        m_timerId = startTimer(m_hideDelay, Qt::CoarseTimer);
+        m_hideTimer.start(m_hideDelay, Qt::CoarseTimer, this);
     else
         show();
 }
@@ -47,7 +47,7 @@ void QLabelDSPSwitch::mSetSwtich()
 
 void QLabelDSPSwitch::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_timerId || m_timerId == 0) {
+    if (event->timerId() != m_hideTimer.timerId()) {
         QLabel::timerEvent(event);
         return;
     }
@@ -57,7 +57,5 @@ void QLabelDSPSwitch::timerEvent(QTimerEvent* event)
 
 void QLabelDSPSwitch::stopHideTimer()
 {
-    if (m_timerId != 0)
-        killTimer(m_timerId);
-    m_timerId = 0;
+    m_hideTimer.stop();
 }

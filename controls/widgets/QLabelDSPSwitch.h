@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QLabel>
 
 // Tells whether the device's DSP sound effects are on. The on text disappears
@@ -30,6 +31,6 @@ private:
     QString m_onText;
     QString m_offText;
     int m_hideDelay = 1400;
-    int m_timerId = 0;
+    QBasicTimer m_hideTimer;
     bool m_on = true;
 };

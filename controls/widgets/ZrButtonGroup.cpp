@@ -13,7 +13,7 @@ ZrButtonGroup::ZrButtonGroup(QObject* parent)
 
 ZrStateValue* ZrButtonGroup::mAddStateValue(QAbstractButton* button)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(button, false, 0);
     mAttachStateValue(stateValue);
     return stateValue;

@@ -21,7 +21,7 @@ void ZrCheckBox::mSetText(const QString& text)
 
 ZrStateValue* ZrCheckBox::mAddStateValue(bool value)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(value);
     m_stateValues.append(stateValue);
     return stateValue;

@@ -1,5 +1,6 @@
 #include "controls/widgets/ZrLineEdit.h"
 
+#include "controls/values/ClampedValue.h"
 #include "controls/widgets/ZrWheel.h"
 #include "device/parameters/SameValue.h"
 
@@ -129,7 +130,7 @@ void ZrLineEdit::mStepDown()
 
 ZrStateValue* ZrLineEdit::mAddStateValue(float value)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(value);
     m_stateValues.append(stateValue);
     return stateValue;
@@ -244,10 +245,11 @@ float ZrLineEdit::mRounded(float value) const
     return QString::number(value, 'f', m_decimals).toFloat();
 }
 
-// The grid counts from 0, not from the minimum; the bounds hold even with the range off.
+// The grid counts from 0, not from the minimum; the bounds hold even with the
+// range off. NaN, off every grid, counts as at the minimum.
 float ZrLineEdit::mSnapped(float value) const
 {
-    if (value <= m_minimum)
+    if (!(value > m_minimum))
         return m_minimum;
     if (value >= m_maximum)
         return m_maximum;
@@ -259,11 +261,7 @@ float ZrLineEdit::mSnapped(float value) const
 
 float ZrLineEdit::mClamped(float value) const
 {
-    if (value < m_minimum)
-        return m_minimum;
-    if (value > m_maximum)
-        return m_maximum;
-    return value;
+    return zrClamped(value, m_minimum, m_maximum);
 }
 
 // The special text as it stands; plain digits as they stand; anything else

@@ -57,14 +57,14 @@ int ZrSlider::mGetUpperLimit() const
 
 ZrStateValue* ZrSlider::mAddStateValue(float value)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(value);
     return mAdded(stateValue);
 }
 
 ZrStateValue* ZrSlider::mAddStateValue(int value)
 {
-    auto* stateValue = new ZrStateValue;
+    auto* stateValue = new ZrStateValue(this);
     stateValue->mSetValue(value);
     return mAdded(stateValue);
 }

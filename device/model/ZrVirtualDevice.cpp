@@ -10,10 +10,10 @@
 
 ZrVirtualDevice::ZrVirtualDevice() = default;
 
+// The engine goes first, as before the parameters it may still report on.
 ZrVirtualDevice::~ZrVirtualDevice()
 {
-    delete m_rule;
-    qDeleteAll(m_attributes);
+    m_rule.reset();
 }
 
 ZrDeviceAttribute* ZrVirtualDevice::mGetAttribute(quint16 id) const
@@ -53,13 +53,13 @@ void ZrVirtualDevice::mSetConnectState(int state)
 
 CommunicationRule* ZrVirtualDevice::mGetCommunicationRule() const
 {
-    return m_rule;
+    return m_rule.get();
 }
 
-void ZrVirtualDevice::mSetCommunicationRule(CommunicationRule* rule)
+void ZrVirtualDevice::mSetCommunicationRule(std::unique_ptr<CommunicationRule> rule)
 {
-    m_rule = rule;
-    connect(m_rule, &CommunicationRule::mDistributtionReplayResult, this, &ZrVirtualDevice::mSlotDealResult);
+    m_rule = std::move(rule);
+    connect(m_rule.get(), &CommunicationRule::mDistributtionReplayResult, this, &ZrVirtualDevice::mSlotDealResult);
 }
 
 void ZrVirtualDevice::mSetSendSuppressed(bool suppressed)
@@ -89,6 +89,7 @@ void ZrVirtualDevice::mSetModified()
 
 void ZrVirtualDevice::mAddAttribute(ZrDeviceAttribute* attribute)
 {
+    attribute->setParent(this);
     m_attributes.append(attribute);
     connect(attribute, QOverload<ZrDeviceAttribute*>::of(&ZrDeviceAttribute::mValueChanged), this,
             &ZrVirtualDevice::mSendCMD);
@@ -102,10 +103,10 @@ const QList<ZrDeviceAttribute*>& ZrVirtualDevice::mGetAttributes() const
 
 void ZrVirtualDevice::mSlotDealResult(ReplayResult* pReplayResult)
 {
+    const std::unique_ptr<ReplayResult> result(pReplayResult);  // the engine hands it over
     // A result without a request has no address to act on.
-    if (pReplayResult->mGetRequest())
-        mDealReplayResult(pReplayResult);
-    delete pReplayResult;
+    if (result->mGetRequest())
+        mDealReplayResult(result.get());
 }
 
 void ZrVirtualDevice::mSendCMD(ZrDeviceAttribute* pda)

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <memory>
+
 class CommunicationRule;
 class ReplayResult;
 class ZrDeviceAttribute;
@@ -58,7 +60,7 @@ public slots:
     void mSlotDisConnect();
 
 protected:
-    virtual ZrRequest* mCreateRequest(ZrDeviceAttribute* attribute, int type) = 0;
+    virtual std::unique_ptr<ZrRequest> mCreateRequest(ZrDeviceAttribute* attribute, int type) = 0;
     virtual void mConnectDevice() = 0;
     virtual void mDisconnectDevice() = 0;
     virtual void mDealReplayResult(ReplayResult* result) = 0;
@@ -69,17 +71,17 @@ protected:
     virtual void mUploadPresetImage(const char* data, int size) = 0;
     virtual void mNoteAttributeSent(ZrDeviceAttribute* attribute) = 0;
 
-    // Appends a parameter (owned from now on) and wires its write and read.
+    // Appends a parameter, from now on a child of the device, and wires its write and read.
     void mAddAttribute(ZrDeviceAttribute* attribute);
     const QList<ZrDeviceAttribute*>& mGetAttributes() const;
-    void mSetCommunicationRule(CommunicationRule* rule);
+    void mSetCommunicationRule(std::unique_ptr<CommunicationRule> rule);
     void mSetConnectState(int state);
     bool mIsSendSuppressed() const;
     void mSetModified();
 
 private:
-    QList<ZrDeviceAttribute*> m_attributes;
-    CommunicationRule* m_rule = nullptr;
+    QList<ZrDeviceAttribute*> m_attributes;  // children of the device
+    std::unique_ptr<CommunicationRule> m_rule;
     int m_connectState = ConnectState_Disconnected;
     bool m_sendSuppressed = false;
     bool m_modified = false;

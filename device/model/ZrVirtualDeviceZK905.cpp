@@ -69,12 +69,15 @@ const char ZrVirtualDeviceZK905::ModelPartNumber[] = "B274-C-KM615";
 
 ZrVirtualDeviceZK905::ZrVirtualDeviceZK905()
     : m_sceneImage(SceneFile::Size, '\0')
+    , m_linkBlocking([this](int id) { return mGetAttribute(quint16(id)); })
 {
     mCreateAttributes();
     m_lookup = attributeLookupOf(mGetAttributes());
-    m_hid = new QHID;
-    m_ruleZK905 = new CommunicationRuleZK905(m_hid);
-    mSetCommunicationRule(m_ruleZK905);
+    auto hid = std::make_unique<QHID>();
+    m_hid = hid.get();
+    auto rule = std::make_unique<CommunicationRuleZK905>(std::move(hid));
+    m_ruleZK905 = rule.get();
+    mSetCommunicationRule(std::move(rule));
 }
 
 // The table sets classes, force flags and ID 21's start value before
@@ -113,10 +116,10 @@ void ZrVirtualDeviceZK905::mSetStatusInterval(int ms)
     m_statusIntervalMs = ms;
 }
 
-ZrRequest* ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
+std::unique_ptr<ZrRequest> ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
 {
     const WireAddress address = AttributeAddressTable::mGetAddress(attribute->mGetID());
-    auto* request = new ZrRequestZK905;
+    auto request = std::make_unique<ZrRequestZK905>();
     request->mSetCommand(address.group, address.index);
     request->mAssignValue(attribute->mGetValue());
     request->mSetRequestType(type);
@@ -178,11 +181,11 @@ void ZrVirtualDeviceZK905::mPostRead(ZrDeviceAttribute* attribute)
 
 void ZrVirtualDeviceZK905::mPostBlockRead(int n)
 {
-    auto* request = new ZrRequestZK905;
+    auto request = std::make_unique<ZrRequestZK905>();
     request->mSetCommand(0, Index_ReadBlock);
     request->mAssignValue(n);
     request->mSetRequestType(RequestType_Read);
-    mGetCommunicationRule()->mPostRequest(request);
+    mGetCommunicationRule()->mPostRequest(std::move(request));
 }
 
 void ZrVirtualDeviceZK905::mReadBlock(int n)
@@ -207,26 +210,24 @@ void ZrVirtualDeviceZK905::mReadAll(bool withSystem)
 
 void ZrVirtualDeviceZK905::mStartStatusPoll()
 {
-    mStopStatusPoll();
-    m_statusTimer = startTimer(m_statusIntervalMs, Qt::CoarseTimer);
+    m_statusTimer.start(m_statusIntervalMs, Qt::CoarseTimer, this);
 }
 
 void ZrVirtualDeviceZK905::mStopStatusPoll()
 {
-    if (m_statusTimer)
-        killTimer(m_statusTimer);
-    m_statusTimer = 0;
+    m_statusTimer.stop();
 }
 
 void ZrVirtualDeviceZK905::timerEvent(QTimerEvent* event)
 {
     ZrVirtualDevice::timerEvent(event);
-    if (event->timerId() != m_statusTimer || m_statusTimer == 0)
+    if (event->timerId() != m_statusTimer.timerId())
         return;
     // The status read carries no payload.
-    ZrRequest* request = mCreateRequest(mGetAttribute(AttributeID_ZK905_SystemEQPass), RequestType_Read);
+    std::unique_ptr<ZrRequest> request =
+        mCreateRequest(mGetAttribute(AttributeID_ZK905_SystemEQPass), RequestType_Read);
     request->mAssignValue(QVariant());
-    mGetCommunicationRule()->mPostRequest(request);
+    mGetCommunicationRule()->mPostRequest(std::move(request));
 }
 
 void ZrVirtualDeviceZK905::mReport(quint16 id, int code, int value)
@@ -266,82 +267,91 @@ void ZrVirtualDeviceZK905::mLinkLost()
     mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
 }
 
+// What a handler of the dispatch table gets to see of a group-0 reply.
+struct ZrVirtualDeviceZK905::SystemReply
+{
+    ZrRequest* request;
+    int value;           // the value the request sent
+    QByteArray payload;  // what the device answered
+    bool isRead;
+    int position;  // the chunk position of a piece of a split transfer
+};
+
+const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905::mSystemReplyHandlers()
+{
+    using D = ZrVirtualDeviceZK905;
+    using R = SystemReply;
+    const SystemReplyHandler readAllChannels = [](D& d, const R&) { d.mReadAll(false); };
+    static const QHash<int, SystemReplyHandler> handlers = {
+        {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.value, r.payload); }},
+        {Index_Connection, [](D& d, const R& r) { d.mDealConnectionReply(r.value); }},
+        {Index_EQReset, readAllChannels},
+        {Index_EQResetM1, readAllChannels},
+        {Index_ResetOutput, readAllChannels},
+        {Index_DEQActive, readAllChannels},
+        {Index_System0,
+         [](D& d, const R&) {
+             d.mReadAll(false);
+             d.mReleasePairHolds();
+         }},
+        // A load; a save (bit 7) changes nothing here.
+        {Index_Mode,
+         [](D& d, const R& r) {
+             if (quint8(r.value) < 0x80)
+                 d.mReadAll(false);
+         }},
+        {Index_FactoryReset, [](D& d, const R&) { d.mReadAll(true); }},
+        {Index_PresetData,
+         [](D& d, const R& r) {
+             if (r.position == ChunkPosition_Last)
+                 d.mReadAll(false);
+         }},
+        {Index_System10,
+         [](D& d, const R& r) {
+             if (r.position == ChunkPosition_Middle || r.position == ChunkPosition_Last)
+                 d.mReport(AttributeID_ZK905_System10, ExeResultCode_OK, r.request->mGetPayloadLength() - 1);
+             if (r.position == ChunkPosition_Last)
+                 d.mReadAll(false);
+         }},
+        {Index_NoiseGate,
+         [](D& d, const R& r) {
+             if (r.isRead && r.payload.size() == FloatSize)
+                 d.mSuppressed(
+                     [&] { d.mSetAttributeValue(AttributeID_ZK905_NoiseGateThreshold, floatAt(r.payload, 0)); });
+         }},
+        {Index_Status,
+         [](D& d, const R& r) {
+             if (r.payload.size() == StatusSize)
+                 d.mDealStatus(r.payload);
+         }},
+        {Index_FreeLink,
+         [](D& d, const R&) {
+             d.mCloseChannelFreeLink();
+             d.mReadAll(false);
+         }},
+        {Index_LinkFront, [](D& d, const R&) { d.mReadBlocks({1, 2}); }},
+        {Index_LinkRear, [](D& d, const R&) { d.mReadBlocks({3, 4}); }},
+        {Index_LinkCenterSub, [](D& d, const R&) { d.mReadBlocks({5, 6}); }},
+        {Index_LinkAll, [](D& d, const R&) { d.mReadBlocks({1, 2, 3, 4}); }},
+        // A refused or short reply carries no volume.
+        {Index_MainVolume,
+         [](D& d, const R& r) {
+             if (r.isRead && r.payload.size() >= FloatSize)
+                 d.mSuppressed([&] { d.mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(r.payload, 0)); });
+         }},
+        {Index_DeviceInfo, [](D& d, const R& r) { d.mCheckModel(r.payload); }},
+    };
+    return handlers;
+}
+
 void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data)
 {
     const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
-    const int value = request->mGetValue().toInt();
-    const QByteArray payload = data->mGetPayload();
-    const bool isRead = request->mGetRequestType() == RequestType_Read;
-    const int position = request->mGetChunkPosition();
-    switch (address->mGetIndex()) {
-    case Index_ReadBlock:
-        mDealBlockReply(value, payload);
-        break;
-    case Index_Connection:
-        mDealConnectionReply(value);
-        break;
-    case Index_EQReset:
-    case Index_EQResetM1:
-    case Index_ResetOutput:
-    case Index_DEQActive:
-        mReadAll(false);
-        break;
-    case Index_System0:
-        mReadAll(false);
-        mReleasePairHolds();
-        break;
-    case Index_Mode:
-        if (quint8(value) < 0x80)  // a load; a save (bit 7) changes nothing here
-            mReadAll(false);
-        break;
-    case Index_FactoryReset:
-        mReadAll(true);
-        break;
-    case Index_PresetData:
-        if (position == ChunkPosition_Last)
-            mReadAll(false);
-        break;
-    case Index_System10:
-        if (position == ChunkPosition_Middle || position == ChunkPosition_Last)
-            mReport(AttributeID_ZK905_System10, ExeResultCode_OK, request->mGetPayloadLength() - 1);
-        if (position == ChunkPosition_Last)
-            mReadAll(false);
-        break;
-    case Index_NoiseGate:
-        if (isRead && payload.size() == FloatSize)
-            mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_NoiseGateThreshold, floatAt(payload, 0)); });
-        break;
-    case Index_Status:
-        if (payload.size() == StatusSize)
-            mDealStatus(payload);
-        break;
-    case Index_FreeLink:
-        mCloseChannelFreeLink();
-        mReadAll(false);
-        break;
-    case Index_LinkFront:
-        mReadBlocks({1, 2});
-        break;
-    case Index_LinkRear:
-        mReadBlocks({3, 4});
-        break;
-    case Index_LinkCenterSub:
-        mReadBlocks({5, 6});
-        break;
-    case Index_LinkAll:
-        mReadBlocks({1, 2, 3, 4});
-        break;
-    case Index_MainVolume:
-        // A refused or short reply carries no volume.
-        if (isRead && payload.size() >= FloatSize)
-            mSuppressed([&] { mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(payload, 0)); });
-        break;
-    case Index_DeviceInfo:
-        mCheckModel(payload);
-        break;
-    default:
-        break;
-    }
+    const SystemReplyHandler handler = mSystemReplyHandlers().value(address->mGetIndex());
+    if (!handler)
+        return;
+    handler(*this, SystemReply{request, request->mGetValue().toInt(), data->mGetPayload(),
+                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
 }
 
 // A short or missing block (a refused read) is ignored; the codecs check.
@@ -403,62 +413,25 @@ void ZrVirtualDeviceZK905::mCheckModel(const QByteArray& payload)
 
 void ZrVirtualDeviceZK905::mSetChannelSendBlocked(int channel, bool blocked)
 {
-    qDebug("%s通道%d\n", blocked ? "关闭" : "开启", channel);
-    for (int k = 0; k < ChannelAttributeCount_ZK905; ++k)
-        mGetAttribute(quint16(channelAttributeID(channel, k)))->mSetSendBlocked(blocked);
-    // Routing, mute, phase and delay stay writable on a following channel.
-    for (int k : {AttributeID_ZK905_ChInputRouting, AttributeID_ZK905_ChMute, AttributeID_ZK905_ChPhase,
-                  AttributeID_ZK905_ChDelay})
-        mGetAttribute(quint16(channelAttributeID(channel, k)))->mSetSendBlocked(false);
+    m_linkBlocking.mSetChannelBlocked(channel, blocked);
 }
 
 void ZrVirtualDeviceZK905::mDealLinkChanged(bool bEnable)
 {
-    const auto* link = qobject_cast<ZrDeviceAttributeLink*>(sender());
-    if (!link)
-        return;
-    switch (link->mGetID()) {
-    case AttributeID_ZK905_LinkFront:
-        mSetChannelSendBlocked(2, bEnable);
-        break;
-    case AttributeID_ZK905_LinkRear:
-        mSetChannelSendBlocked(4, bEnable);
-        break;
-    case AttributeID_ZK905_LinkCenterSub:
-        mSetChannelSendBlocked(6, bEnable);
-        break;
-    case AttributeID_ZK905_LinkAll:
-        for (int channel : {2, 3, 4})
-            mSetChannelSendBlocked(channel, bEnable);
-        break;
-    default:
-        break;
-    }
+    if (const auto* link = qobject_cast<ZrDeviceAttributeLink*>(sender()))
+        m_linkBlocking.mApplyPairLink(link->mGetID(), bEnable);
 }
 
 void ZrVirtualDeviceZK905::mCloseChannelFreeLink()
 {
     const QVariant value = mGetAttributeValue(AttributeID_ZK905_FreeLink);
-    FreeLinkBit8Channel links =
-        value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>() : FreeLinkBit8Channel();
-    for (int i = 0; i < ChannelCount_ZK905; ++i)
-        links.masks[i] &= FreeLinkBit(~(1 << i));
-    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel)
-        mSetChannelSendBlocked(channel, false);
-    for (int i = 0; i < ChannelCount_ZK905; ++i) {
-        for (int j = 0; j < ChannelCount_ZK905; ++j) {
-            if (links.masks[i] & (1 << j))
-                mSetChannelSendBlocked(j + 1, true);
-        }
-    }
+    m_linkBlocking.mApplyFreeLinks(value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>()
+                                                                           : FreeLinkBit8Channel());
 }
 
 void ZrVirtualDeviceZK905::mReleasePairHolds()
 {
-    for (int channel : {2, 4, 6}) {
-        for (int k : {AttributeID_ZK905_ChMute, AttributeID_ZK905_ChPhase, AttributeID_ZK905_ChDelay})
-            mGetAttribute(quint16(channelAttributeID(channel, k)))->mHoldSend(false);
-    }
+    m_linkBlocking.mReleasePairHolds();
 }
 
 void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)

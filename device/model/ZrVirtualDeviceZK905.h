@@ -1,10 +1,13 @@
 #pragma once
 
+#include "device/model/LinkSendBlocking.h"
 #include "device/model/ZrVirtualDevice.h"
 #include "device/parameters/AttributeLookup.h"
 #include "platform/HidInterfaceInfo.h"
 
+#include <QBasicTimer>
 #include <QByteArray>
+#include <QHash>
 
 class CommunicationRuleZK905;
 class QHID;
@@ -54,7 +57,7 @@ public slots:
     void tmpConnect(bool ctrl);
 
 protected:
-    ZrRequest* mCreateRequest(ZrDeviceAttribute* attribute, int type) override;
+    std::unique_ptr<ZrRequest> mCreateRequest(ZrDeviceAttribute* attribute, int type) override;
     void mConnectDevice() override;
     void mDisconnectDevice() override;
     void mDealReplayResult(ReplayResult* result) override;
@@ -71,6 +74,10 @@ private:
     void mPostRead(ZrDeviceAttribute* attribute);
     void mPostBlockRead(int n);
     void mReadBlocks(std::initializer_list<int> blocks);
+    struct SystemReply;
+    using SystemReplyHandler = void (*)(ZrVirtualDeviceZK905& device, const SystemReply& reply);
+    // What the model does on the reply to each group-0 address it acts on.
+    static const QHash<int, SystemReplyHandler>& mSystemReplyHandlers();
     void mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data);
     void mDealBlockReply(int n, const QByteArray& payload);
     void mDealConnectionReply(int command);
@@ -84,10 +91,11 @@ private:
     void mSuppressed(F apply);
 
     QByteArray m_sceneImage;
-    QHID* m_hid = nullptr;
-    CommunicationRuleZK905* m_ruleZK905 = nullptr;
+    QHID* m_hid = nullptr;                         // owned by the engine
+    CommunicationRuleZK905* m_ruleZK905 = nullptr;  // the engine, owned by the base class
     AttributeLookup m_lookup;
-    int m_statusTimer = 0;
+    LinkSendBlocking m_linkBlocking;
+    QBasicTimer m_statusTimer;
     int m_statusIntervalMs = DefaultStatusIntervalMs;
     int m_lastPlaySourceType = 0;
     bool m_linkPending = false;

@@ -9,30 +9,19 @@
 
 #include <cstdlib>
 
-CommunicationRule::CommunicationRule(QIODevice* device)
-    : m_clock([] { return QTime::currentTime(); })
+CommunicationRule::CommunicationRule(std::unique_ptr<QIODevice> device)
+    : m_device(std::move(device))
+    , m_clock([] { return QTime::currentTime(); })
 {
-    mSetDevice(device);
+    // Queued: a reply is handled from the event loop, never inside the write that started it.
+    if (m_device)
+        connect(m_device.get(), &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
 }
 
 CommunicationRule::~CommunicationRule()
 {
-    mClearQueue();
-    delete m_current;
-    if (m_device) {
+    if (m_device)
         m_device->close();
-        delete m_device;
-    }
-}
-
-void CommunicationRule::mSetDevice(QIODevice* device)
-{
-    if (m_device)
-        disconnect(m_device, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData);
-    m_device = device;
-    // Queued: a reply is handled from the event loop, never inside the write that started it.
-    if (m_device)
-        connect(m_device, &QIODevice::readyRead, this, &CommunicationRule::mRecvedData, Qt::QueuedConnection);
 }
 
 void CommunicationRule::mSetDefaultTimeout(int ms)
@@ -47,7 +36,12 @@ void CommunicationRule::mSetClock(std::function<QTime()> clock)
 
 ZrRequest* CommunicationRule::mGetCurrentRequest() const
 {
-    return m_current;
+    return m_current.get();
+}
+
+QIODevice* CommunicationRule::mGetDevice() const
+{
+    return m_device.get();
 }
 
 QByteArray& CommunicationRule::mGetReplyBuffer()
@@ -55,19 +49,17 @@ QByteArray& CommunicationRule::mGetReplyBuffer()
     return m_buffer;
 }
 
-void CommunicationRule::mPostRequest(ZrRequest* request)
+void CommunicationRule::mPostRequest(std::unique_ptr<ZrRequest> request)
 {
     const QByteArray payload = request->mBuildPayload();
     if (payload.size() > MaxPayload) {
-        mSplit(request, payload);
+        mSplit(request.get(), payload);
         return;
     }
-    if (!m_device || !m_device->isOpen()) {
-        delete request;
+    if (!m_device || !m_device->isOpen())
         return;
-    }
-    mQueue(request);
-    if (!m_current)
+    mQueue(std::move(request));
+    if (!m_current && !m_reporting)
         mSendFirstQueued();
 }
 
@@ -76,50 +68,48 @@ void CommunicationRule::mPostRequest(ZrRequest* request)
 void CommunicationRule::mSplit(ZrRequest* request, const QByteArray& payload)
 {
     const int chunk = MaxPayload - 1;
-    ZrRequest* header = mCreateChunkRequest(request);
+    std::unique_ptr<ZrRequest> header = mCreateChunkRequest(request);
     QByteArray length(4, '\0');
     qToLittleEndian<qint32>(payload.size(), length.data());
     header->mAssignValue(length);
     header->mSetNoMerge(1);
     header->mSetChunkPosition(ChunkPosition_Header);
-    mPostRequest(header);
+    mPostRequest(std::move(header));
 
     for (int offset = 0; offset < payload.size(); offset += chunk) {
         const bool last = offset + chunk >= payload.size();
-        ZrRequest* piece = mCreateChunkRequest(request);
+        std::unique_ptr<ZrRequest> piece = mCreateChunkRequest(request);
         piece->mAssignValue(QByteArray(1, char(last ? 1 : 0)) + payload.mid(offset, chunk));
         piece->mSetNoMerge(1);
         piece->mSetChunkPosition(last ? ChunkPosition_Last : ChunkPosition_Middle);
-        mPostRequest(piece);
+        mPostRequest(std::move(piece));
     }
-    delete request;
 }
 
-void CommunicationRule::mQueue(ZrRequest* request)
+void CommunicationRule::mQueue(std::unique_ptr<ZrRequest> request)
 {
     if (request->mGetRequestType() == RequestType_Read || request->mIsNoMerge()) {
-        m_queueList.append(request);
+        m_queueList.push_back(std::move(request));
         return;
     }
     request->mGetTimeStamp() = m_clock();
-    const int found = mFindSameCommand(request);
+    const int found = mFindSameCommand(request.get());
     // An invalid stamp (a read or no-merge entry) gives 0: always within.
     if (found < 0
         || std::abs(m_queueList.at(found)->mGetTimeStamp().msecsTo(request->mGetTimeStamp())) > MergeWindowMs) {
-        m_queueList.append(request);
+        m_queueList.push_back(std::move(request));
         return;
     }
     request->mGetTimeStamp() = m_queueList.at(found)->mGetTimeStamp();
-    delete m_queueList.at(found);
-    m_queueList[found] = request;
+    m_queueList[found] = std::move(request);
 }
 
 // The last queued entry of the same address, unless it is a piece of a split
 // transfer: a write must never take the place of one.
 int CommunicationRule::mFindSameCommand(const ZrRequest* request) const
 {
-    for (int i = m_queueList.size() - 1; i >= 0; --i) {
-        const ZrRequest* entry = m_queueList.at(i);
+    for (int i = int(m_queueList.size()) - 1; i >= 0; --i) {
+        const ZrRequest* entry = m_queueList.at(i).get();
         if (!entry->mGetCommand()->mIsSameCommand(request->mGetCommand()))
             continue;
         return entry->mGetChunkPosition() == ChunkPosition_None ? i : -1;
@@ -129,26 +119,26 @@ int CommunicationRule::mFindSameCommand(const ZrRequest* request) const
 
 void CommunicationRule::mSendFirstQueued()
 {
-    if (m_queueList.isEmpty())
+    if (m_queueList.empty())
         return;
     m_checksumRetries = 0;
-    mSendRequest(m_queueList.takeFirst(), 0);
+    m_current = std::move(m_queueList.front());
+    m_queueList.pop_front();
+    mSendRequest(m_current.get(), 0);
 }
 
 void CommunicationRule::mSendRequest(ZrRequest* request, int)
 {
     m_device->write(request->mBuildFrame());
-    m_current = request;
-    mStopReplyTimer();
     const int timeout = request->mGetTimeout() != -1 ? request->mGetTimeout() : m_defaultTimeout;
-    m_replyTimer = startTimer(timeout);
+    m_replyTimer.start(timeout, this);
 }
 
 void CommunicationRule::mRecvedData()
 {
-    if (mCollectReply())
+    if (mCollectReply() != ReplyProgress::Complete)
         return;
-    mStopReplyTimer();
+    m_replyTimer.stop();
     QByteArray payload;
     const std::optional<quint16> code = mCheckReply(m_buffer, &payload);
     m_buffer.clear();
@@ -156,8 +146,12 @@ void CommunicationRule::mRecvedData()
         mResendAfterChecksumError();
         return;
     }
-    emit mDistributtionReplayResult(mCreateReplayResult(code, payload));
-    m_current = nullptr;
+    // Until its result is reported the request counts as in flight, so what
+    // the listeners post in reaction is queued (and may merge) behind it.
+    ReplayResult* result = mCreateReplayResult(std::move(m_current), code, payload);
+    m_reporting = true;
+    emit mDistributtionReplayResult(result);
+    m_reporting = false;
     mSendFirstQueued();
 }
 
@@ -168,40 +162,31 @@ void CommunicationRule::mResendAfterChecksumError()
         return;
     }
     ++m_checksumRetries;
-    mSendRequest(m_current, 0);
+    mSendRequest(m_current.get(), 0);
 }
 
 void CommunicationRule::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == m_replyTimer)
+    if (event->timerId() == m_replyTimer.timerId())
         mTimeOut();
 }
 
 void CommunicationRule::mTimeOut()
 {
-    mStopReplyTimer();
-    ReplayResult* result = mCreateReplayResult(ReplyTimeout, QByteArray());
-    m_current = nullptr;
+    m_replyTimer.stop();
+    ReplayResult* result = mCreateReplayResult(std::move(m_current), ReplyTimeout, QByteArray());
     mClearQueue();
     m_buffer.clear();
     mResetLinkState();
     emit mDistributtionReplayResult(result);
 }
 
-void CommunicationRule::mStopReplyTimer()
-{
-    if (m_replyTimer)
-        killTimer(m_replyTimer);
-    m_replyTimer = 0;
-}
-
 bool CommunicationRule::mIsIdle() const
 {
-    return !m_current && m_queueList.isEmpty();
+    return !m_current && !m_reporting && m_queueList.empty();
 }
 
 void CommunicationRule::mClearQueue()
 {
-    qDeleteAll(m_queueList);
     m_queueList.clear();
 }

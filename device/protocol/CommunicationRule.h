@@ -1,16 +1,25 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QByteArray>
-#include <QList>
+#include <QIODevice>
 #include <QObject>
 #include <QTime>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QIODevice;
 class ReplayResult;
 class ZrRequest;
+
+// What the input that just arrived makes of the reply to the request in flight.
+enum class ReplyProgress {
+    Stale,       // not for the request in flight: it answers an earlier write
+    Incomplete,  // part of the reply; more is to come
+    Complete,    // the reply is whole and can be judged
+};
 
 // The protocol engine: queues requests, merges a write into a queued one of
 // the same address within 200 ms, splits payloads too large for one frame,
@@ -28,13 +37,11 @@ public:
     static constexpr int MergeWindowMs = 200;
     static constexpr int MaxChecksumRetries = 3;
 
-    explicit CommunicationRule(QIODevice* device);
+    explicit CommunicationRule(std::unique_ptr<QIODevice> device);
     ~CommunicationRule() override;
 
-    void mSetDevice(QIODevice* device);
-
-    // Takes ownership of the request.
-    virtual void mPostRequest(ZrRequest* request);
+    virtual void mPostRequest(std::unique_ptr<ZrRequest> request);
+    // Writes the request in flight (held by the engine) and starts its reply timer.
     virtual void mSendRequest(ZrRequest* request, int unused);
     void mClearQueue();
     // Nothing in flight and nothing queued.
@@ -51,33 +58,36 @@ public slots:
     void mRecvedData();
 
 protected:
-    // Adds what arrived to the reply buffer; true while the reply is incomplete.
-    virtual bool mCollectReply() = 0;
+    // Adds what arrived to the reply buffer, unless it is stale.
+    virtual ReplyProgress mCollectReply() = 0;
     virtual std::optional<quint16> mCheckReply(const QByteArray& reply, QByteArray* payload) = 0;
-    virtual ReplayResult* mCreateReplayResult(std::optional<quint16> code, const QByteArray& payload) = 0;
+    // The result of the request in flight, or of a timed-out one.
+    virtual ReplayResult* mCreateReplayResult(std::unique_ptr<ZrRequest> request, std::optional<quint16> code,
+                                              const QByteArray& payload) = 0;
     virtual void mResetLinkState() = 0;
-    virtual ZrRequest* mCreateChunkRequest(ZrRequest* request) = 0;
+    virtual std::unique_ptr<ZrRequest> mCreateChunkRequest(ZrRequest* request) = 0;
 
     void timerEvent(QTimerEvent* event) override;
 
     ZrRequest* mGetCurrentRequest() const;
     QByteArray& mGetReplyBuffer();
+    QIODevice* mGetDevice() const;
 
 private:
     void mSplit(ZrRequest* request, const QByteArray& payload);
-    void mQueue(ZrRequest* request);
+    void mQueue(std::unique_ptr<ZrRequest> request);
     int mFindSameCommand(const ZrRequest* request) const;
     void mSendFirstQueued();
     void mResendAfterChecksumError();
     void mTimeOut();
-    void mStopReplyTimer();
 
-    QIODevice* m_device = nullptr;
-    QList<ZrRequest*> m_queueList;
+    std::unique_ptr<QIODevice> m_device;
+    std::deque<std::unique_ptr<ZrRequest>> m_queueList;
     QByteArray m_buffer;
-    ZrRequest* m_current = nullptr;
+    std::unique_ptr<ZrRequest> m_current;
+    bool m_reporting = false;  // the result of m_current is being reported
     int m_defaultTimeout = DefaultTimeoutMs;
-    int m_replyTimer = 0;
+    QBasicTimer m_replyTimer;
     int m_checksumRetries = 0;
     std::function<QTime()> m_clock;
 };

@@ -23,9 +23,9 @@ bool isLinkCommand(ZrRequest* request, int command)
 
 }  // namespace
 
-CommunicationRuleZK905::CommunicationRuleZK905(QHID* hid)
-    : CommunicationRule(hid)
-    , m_hid(hid)
+CommunicationRuleZK905::CommunicationRuleZK905(std::unique_ptr<QHID> hid)
+    : CommunicationRule(std::move(hid))
+    , m_hid(static_cast<QHID*>(mGetDevice()))
 {
 }
 
@@ -45,18 +45,18 @@ void CommunicationRuleZK905::mSendRequest(ZrRequest* request, int unused)
     m_awaitedSerial = m_hid->mGetWriteSerial();
     mStopKeepAlive();
     if (m_linkState == LinkState_Alive)
-        m_keepAliveTimer = startTimer(m_keepAliveMs);
+        m_keepAliveTimer.start(m_keepAliveMs, this);
 }
 
-bool CommunicationRuleZK905::mCollectReply()
+ReplyProgress CommunicationRuleZK905::mCollectReply()
 {
     QByteArray data;
     const quint64 serial = m_hid->mReadReport(&data);
     if (!mGetCurrentRequest() || serial != m_awaitedSerial)
-        return true;  // stale: it answers an earlier write
+        return ReplyProgress::Stale;
     m_awaitedSerial = 0;  // taken; a second signal for it is stale too
     mGetReplyBuffer().append(data);
-    return !isReplyComplete(mGetReplyBuffer());
+    return isReplyComplete(mGetReplyBuffer()) ? ReplyProgress::Complete : ReplyProgress::Incomplete;
 }
 
 std::optional<quint16> CommunicationRuleZK905::mCheckReply(const QByteArray& reply, QByteArray* payload)
@@ -79,9 +79,10 @@ void CommunicationRuleZK905::mNoteLinkCommand()
     }
 }
 
-ReplayResult* CommunicationRuleZK905::mCreateReplayResult(std::optional<quint16> code, const QByteArray& payload)
+ReplayResult* CommunicationRuleZK905::mCreateReplayResult(std::unique_ptr<ZrRequest> request,
+                                                          std::optional<quint16> code, const QByteArray& payload)
 {
-    return new ReplayResult(mGetCurrentRequest(), new ReplayResultDataCRV1(code, payload));
+    return new ReplayResult(std::move(request), std::make_unique<ReplayResultDataCRV1>(code, payload));
 }
 
 void CommunicationRuleZK905::mResetLinkState()
@@ -90,10 +91,10 @@ void CommunicationRuleZK905::mResetLinkState()
     mStopKeepAlive();
 }
 
-ZrRequest* CommunicationRuleZK905::mCreateChunkRequest(ZrRequest* request)
+std::unique_ptr<ZrRequest> CommunicationRuleZK905::mCreateChunkRequest(ZrRequest* request)
 {
     const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
-    auto* chunk = new ZrRequestZK905;
+    auto chunk = std::make_unique<ZrRequestZK905>();
     chunk->mSetCommand(address->mGetGroup(), address->mGetIndex());
     chunk->mSetRequestType(request->mGetRequestType());
     return chunk;
@@ -101,16 +102,16 @@ ZrRequest* CommunicationRuleZK905::mCreateChunkRequest(ZrRequest* request)
 
 void CommunicationRuleZK905::mSendKeepAlive()
 {
-    auto* request = new ZrRequestZK905;
+    auto request = std::make_unique<ZrRequestZK905>();
     request->mSetCommand(ConnectionAddress.group, ConnectionAddress.index);
     request->mAssignValue(int(LinkCommand_KeepAlive));
     request->mSetRequestType(RequestType_Write);
-    mPostRequest(request);
+    mPostRequest(std::move(request));
 }
 
 void CommunicationRuleZK905::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != m_keepAliveTimer || m_keepAliveTimer == 0) {
+    if (event->timerId() != m_keepAliveTimer.timerId()) {
         CommunicationRule::timerEvent(event);
         return;
     }
@@ -120,7 +121,5 @@ void CommunicationRuleZK905::timerEvent(QTimerEvent* event)
 
 void CommunicationRuleZK905::mStopKeepAlive()
 {
-    if (m_keepAliveTimer)
-        killTimer(m_keepAliveTimer);
-    m_keepAliveTimer = 0;
+    m_keepAliveTimer.stop();
 }

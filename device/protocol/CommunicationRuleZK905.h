@@ -20,7 +20,7 @@ class CommunicationRuleZK905 : public CommunicationRule
 public:
     static constexpr int DefaultKeepAliveMs = 3000;
 
-    explicit CommunicationRuleZK905(QHID* hid);
+    explicit CommunicationRuleZK905(std::unique_ptr<QHID> hid);
 
     void mSendRequest(ZrRequest* request, int unused) override;
     void mSendKeepAlive();
@@ -29,19 +29,20 @@ public:
     void mSetKeepAliveInterval(int ms);
 
 protected:
-    bool mCollectReply() override;
+    ReplyProgress mCollectReply() override;
     std::optional<quint16> mCheckReply(const QByteArray& reply, QByteArray* payload) override;
-    ReplayResult* mCreateReplayResult(std::optional<quint16> code, const QByteArray& payload) override;
+    ReplayResult* mCreateReplayResult(std::unique_ptr<ZrRequest> request, std::optional<quint16> code,
+                                      const QByteArray& payload) override;
     void mResetLinkState() override;
-    ZrRequest* mCreateChunkRequest(ZrRequest* request) override;
+    std::unique_ptr<ZrRequest> mCreateChunkRequest(ZrRequest* request) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void mNoteLinkCommand();
     void mStopKeepAlive();
 
-    QHID* m_hid;
-    int m_keepAliveTimer = 0;
+    QHID* m_hid;  // the engine's device
+    QBasicTimer m_keepAliveTimer;
     int m_keepAliveMs = DefaultKeepAliveMs;
     LinkState m_linkState = LinkState_Stopped;
     quint64 m_awaitedSerial = 0;

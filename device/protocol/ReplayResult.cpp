@@ -3,22 +3,20 @@
 #include "device/protocol/ReplayResultData.h"
 #include "device/protocol/ZrRequest.h"
 
-ReplayResult::ReplayResult(ZrRequest* request, ReplayResultData* data) : m_request(request), m_data(data)
+ReplayResult::ReplayResult(std::unique_ptr<ZrRequest> request, std::unique_ptr<ReplayResultData> data)
+    : m_request(std::move(request))
+    , m_data(std::move(data))
 {
 }
 
-ReplayResult::~ReplayResult()
-{
-    delete m_request;
-    delete m_data;
-}
+ReplayResult::~ReplayResult() = default;
 
 ZrRequest* ReplayResult::mGetRequest() const
 {
-    return m_request;
+    return m_request.get();
 }
 
 ReplayResultData* ReplayResult::mGetData() const
 {
-    return m_data;
+    return m_data.get();
 }

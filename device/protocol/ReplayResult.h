@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
+
 class ZrRequest;
 class ReplayResultData;
 
 // One finished request: the request (none for a reply that came after its
-// request timed out) and what the device answered. Owns both.
+// request timed out) and what the device answered.
 class ReplayResult
 {
 public:
-    ReplayResult(ZrRequest* request, ReplayResultData* data);
+    ReplayResult(std::unique_ptr<ZrRequest> request, std::unique_ptr<ReplayResultData> data);
     virtual ~ReplayResult();
     ReplayResult(const ReplayResult&) = delete;
     ReplayResult& operator=(const ReplayResult&) = delete;
@@ -17,6 +19,6 @@ public:
     ReplayResultData* mGetData() const;
 
 private:
-    ZrRequest* m_request;
-    ReplayResultData* m_data;
+    std::unique_ptr<ZrRequest> m_request;
+    std::unique_ptr<ReplayResultData> m_data;
 };

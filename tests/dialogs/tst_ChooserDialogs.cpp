@@ -178,6 +178,52 @@ private slots:
         QVERIFY(openAfterClick);
     }
 
+    // From the keyboard: the arrows move the focus and take nothing; Space or
+    // Enter takes the focused slot.
+    void slotKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<int>("taken");
+        using Keys = QList<int>;
+        QTest::newRow("right") << Keys{Qt::Key_Right} << 3 << 0;
+        QTest::newRow("down twice") << Keys{Qt::Key_Down, Qt::Key_Down} << 4 << 0;
+        QTest::newRow("left") << Keys{Qt::Key_Left} << 1 << 0;
+        QTest::newRow("up at M1 stays") << Keys{Qt::Key_Up, Qt::Key_Up} << 1 << 0;
+        QTest::newRow("right, Space") << Keys{Qt::Key_Right, Qt::Key_Space} << 3 << 3;
+        QTest::newRow("right, Enter") << Keys{Qt::Key_Right, Qt::Key_Return} << 3 << 3;
+        QTest::newRow("keypad Enter on the checked slot") << Keys{Qt::Key_Enter} << 2 << 2;
+        QTest::newRow("Space on the checked slot") << Keys{Qt::Key_Space} << 2 << 2;
+    }
+    void slotKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, focused);
+        QFETCH(int, taken);
+        ZrSaveLoadDialog dialog;
+        QSignalSpy modes(&dialog, &ZrSaveLoadDialog::mModesChecked);
+        QSignalSpy file(&dialog, &ZrSaveLoadDialog::mButtonClicked);
+        dialog.mSetMode(2);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        slotButton(dialog, 2)->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        QCOMPARE(modes.count(), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(modes.first().at(0).toInt(), taken);
+        QCOMPARE(file.count(), 0);
+        QVERIFY(slotButton(dialog, taken ? taken : 2)->isChecked());
+        if (taken) {
+            QVERIFY(dialog.isHidden());
+        } else {
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::focusWidget(), slotButton(dialog, focused));
+        }
+    }
+
     void slotLabelsLetClicksThrough()
     {
         ZrSaveLoadDialog dialog;

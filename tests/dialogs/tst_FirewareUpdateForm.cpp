@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("file") << "main_btn_path" << QRect(317, 70, 73, 26)
                               << QStringList{"mainText", "mainBtn"};
         QTest::newRow("progress") << "main_prog_prog" << QRect(37, 109, 351, 26) << QStringList{};
-        QTest::newRow("status") << "upStatus" << QRect(230, 113, 101, 16) << QStringList{};
+        QTest::newRow("status") << "upStatus" << QRect(157, 152, 112, 26) << QStringList{};
         QTest::newRow("cancel") << "main_btn_cancel" << QRect(269, 152, 120, 26)
                                 << QStringList{"mainText", "mainBtn"};
         QTest::newRow("update") << "main_btn_ok" << QRect(37, 152, 120, 26)
@@ -102,6 +102,21 @@ private slots:
         QCOMPARE(status()->text(), QString("升级完成"));
     }
 
+    // The status text has a place of its own, off the progress bar's
+    // percentage and the buttons, in a colour that reads on the dark dialog.
+    void statusIsReadableBesideTheProgress()
+    {
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+        QVERIFY(!status()->isHidden());
+        QVERIFY(m_form->rect().contains(status()->geometry()));
+        for (const QWidget* other : {static_cast<QWidget*>(progress()), static_cast<QWidget*>(button("main_btn_ok")),
+                                     static_cast<QWidget*>(button("main_btn_cancel"))})
+            QVERIFY2(!status()->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+        status()->ensurePolished();
+        QVERIFY(status()->palette().color(QPalette::WindowText).lightness() > 200);
+    }
+
     void unacknowledgedBlockShowsFailure()
     {
         m_amplifier->bootLoader().mRefuseBlock(1);
@@ -109,6 +124,18 @@ private slots:
         QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
 
         QCOMPARE(m_amplifier->bootLoader().mClosingResult(), QByteArray("er"));
+        QCOMPARE(status()->text(), QString("升级失败"));
+    }
+
+    void lostClosingRecordShowsFailure()
+    {
+        // Every block went through, so the bar stands at 100, but "upinfo ok" never arrived.
+        m_amplifier->unplugAfterWrites(18);
+        pickFile(FirmwareFileBuilder().mAddCode("abc"));
+        QTest::mouseClick(button("main_btn_ok"), Qt::LeftButton);
+
+        QCOMPARE(progress()->value(), 100);
+        QVERIFY(!m_amplifier->bootLoader().mLog().contains("upinfo ok"));
         QCOMPARE(status()->text(), QString("升级失败"));
     }
 

@@ -2,13 +2,18 @@
 
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"
+#include "device/model/ZrVirtualDeviceZK905.h"
+#include "device/parameters/AttributeID.h"
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrADCheckbox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <limits>
 
 class tst_ValueDialogs : public QObject
 {
@@ -61,6 +66,34 @@ private slots:
         QCOMPARE(sliderOf(dialog)->maximum(), lastPosition);
         dialog.mSetValue(max + 50);
         QCOMPARE(dialog.mGetLineEdit()->mGetValue(), max);
+    }
+
+    // The input gain as the device model hands it over, bound as the window
+    // binds it: NaN and the infinities show inside the range, NaN as the minimum.
+    void nonFiniteDeviceValue_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("shown");
+        QTest::addColumn<int>("position");
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << -60.0f << 0;
+        QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 6.0f << 660;
+        QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << -60.0f << 0;
+    }
+    void nonFiniteDeviceValue()
+    {
+        QFETCH(float, value);
+        QFETCH(float, shown);
+        QFETCH(int, position);
+        ZrVirtualDeviceZK905 device;
+        SystemParam dialog;
+        dialog.mSetRange(-60, 6, 0.1f);
+        QObject::connect(device.mGetAttribute(AttributeID_ZK905_HighLevelGain), SIGNAL(mValueChanged(float)),
+                         &dialog, SLOT(mSetValue(float)));
+        device.mSetAttributeValue(AttributeID_ZK905_HighLevelGain, -20.0f);
+        QCOMPARE(sliderOf(dialog)->value(), 400);
+        device.mSetAttributeValue(AttributeID_ZK905_HighLevelGain, value);
+        QCOMPARE(dialog.mGetLineEdit()->mGetValue(), shown);
+        QCOMPARE(sliderOf(dialog)->value(), position);
     }
 
     void sliderMovesEditOnceWithoutEcho()
@@ -204,6 +237,59 @@ private slots:
         QVERIFY(!box.isChecked());
         QCOMPARE(states.count(), 1);
         QCOMPARE(states.first().at(0).toInt(), int(ADCheckState_Off));
+    }
+
+    // Tabbed to from the edit before it, the box takes Space as it takes a
+    // click: unchecked, it asks for the direction first; checked, it unchecks.
+    void spaceActsAsAClick_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<bool>("checkedAfter");
+        QTest::addColumn<QList<int>>("states");
+        QTest::newRow("unchecked, confirmed") << false << QStringList{"main_btn_ok"} << true << QList<int>{1};
+        QTest::newRow("unchecked, right to left")
+            << false << QStringList{"main_check_rightToLeft", "main_btn_ok"} << true << QList<int>{2};
+        QTest::newRow("unchecked, cancelled") << false << QStringList{"main_btn_cancel"} << false << QList<int>{};
+        QTest::newRow("checked") << true << QStringList{} << false << QList<int>{0};
+    }
+    void spaceActsAsAClick()
+    {
+        QFETCH(bool, checked);
+        QFETCH(QStringList, answer);
+        QFETCH(bool, checkedAfter);
+        QFETCH(QList<int>, states);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* box = new ZrADCheckbox(&window);
+        box->setGeometry(0, 30, 17, 14);
+        box->setChecked(checked);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != before);
+        QVERIFY(box->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == box);
+        QSignalSpy stateSpy(box, &ZrADCheckbox::mStateChanged);
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&] {
+            dialogShown = QApplication::activeModalWidget() != nullptr;
+            if (dialogShown && answer.isEmpty())
+                QApplication::activeModalWidget()->close();
+            for (const QString& name : qAsConst(answer)) {
+                if (QWidget* form = QApplication::activeModalWidget())
+                    form->findChild<QAbstractButton*>(name)->click();
+            }
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogShown, !checked);
+        QCOMPARE(box->isChecked(), checkedAfter);
+        QList<int> emitted;
+        for (const QList<QVariant>& args : qAsConst(stateSpy))
+            emitted << args.at(0).toInt();
+        QCOMPARE(emitted, states);
     }
 
     void overlayCoversTheBox()

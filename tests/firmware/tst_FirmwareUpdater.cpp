@@ -286,15 +286,31 @@ private slots:
                  QList<Status>({Status::Started, Status::Failed, Status::Started, Status::Failed}));
     }
 
+    void bootLoaderPulledMidTransferFails_data()
+    {
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<QList<int>>("progress");
+
+        QTest::newRow("in the code part") << 20 << FirmwareFileBuilder::mPattern(3 * 4096)
+                                          << QList<int>{0};
+        // Header, code start and one block went through; "upinfo ok" is lost.
+        QTest::newRow("before the closing record") << 18 << QByteArray("abc") << QList<int>{0, 100};
+    }
+
     void bootLoaderPulledMidTransferFails()
     {
-        m_amplifier->unplugAfterWrites(20);
-        QVERIFY(!m_updater->mRunUpdate(
-            write(FirmwareFileBuilder().mAddCode(FirmwareFileBuilder::mPattern(3 * 4096)))));
+        QFETCH(int, writes);
+        QFETCH(QByteArray, image);
+        QFETCH(QList<int>, progress);
 
-        QCOMPARE(m_amplifier->bootLoader().mRecords().size(), 20);
+        m_amplifier->unplugAfterWrites(writes);
+        QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode(image))));
+
+        QCOMPARE(m_amplifier->bootLoader().mRecords().size(), writes);
         QVERIFY(m_amplifier->bootLoader().mLog().contains("unplugged"));
-        QCOMPARE(m_progress, QList<int>({0}));
+        QCOMPARE(m_amplifier->bootLoader().mClosingResult(), QByteArray());
+        QCOMPARE(m_progress, progress);
         QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 

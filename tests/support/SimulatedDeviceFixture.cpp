@@ -12,18 +12,18 @@ SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
     zrRegisterMetaTypes();
     setHidBackend(&m_amp);
-    m_device = new ZrVirtualDeviceZK905;
+    m_device = std::make_unique<ZrVirtualDeviceZK905>();
     m_device->mGetHID()->mSetReadPause(0);
     m_device->mGetRuleZK905()->mSetKeepAliveInterval(60000);
     m_device->mSetStatusInterval(60000);
     setReplyTimeout(300);
     m_device->mSelectDevice(m_amp.enumerate().at(0));
-    QObject::connect(m_device, &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { m_results.append(r); });
+    QObject::connect(m_device.get(), &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { m_results.append(r); });
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
-    delete m_device;
+    m_device.reset();
     clearResults();
     setHidBackend(nullptr);
 }

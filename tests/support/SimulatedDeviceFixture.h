@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class ZrExeResult;
 
 // The device model on the simulated amplifier, with short timers: no reader
@@ -35,6 +37,6 @@ public:
 
 private:
     SimulatedAmplifier m_amp;
-    ZrVirtualDeviceZK905* m_device = nullptr;
+    std::unique_ptr<ZrVirtualDeviceZK905> m_device;
     QList<ZrExeResult*> m_results;
 };

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -59,6 +61,8 @@ private slots:
         QTest::newRow("middle") << 50.0f << 25.0f;
         QTest::newRow("beyond the end") << 150.0f << 30.0f;
         QTest::newRow("before the start") << -10.0f << 20.0f;
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 20.0f;
+        QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 30.0f;
     }
     void lengthToValue()
     {
@@ -167,6 +171,12 @@ private slots:
         QTest::newRow("y above") << band << 100.0f << 20.0f << 100.0f << 12.0f;
         QTest::newRow("y below") << band << 100.0f << -30.0f << 100.0f << -24.0f;
         QTest::newRow("flat range") << QRectF(19.7, 0, 20580.3, 0) << 100.0f << 5.0f << 100.0f << 0.0f;
+        // NaN counts as below the range; the infinities as beyond its ends.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("NaN") << band << nan << nan << 19.7f << -24.0f;
+        QTest::newRow("infinity") << band << inf << inf << 20600.0f << 12.0f;
+        QTest::newRow("minus infinity") << band << -inf << -inf << 19.7f << -24.0f;
     }
     void moveableClampsToItsRange()
     {

@@ -2,6 +2,7 @@
 #include "controls/eqgraph/ZrBall.h"
 #include "controls/eqgraph/ZrTwoWayRegulator.h"
 #include "device/parameters/ZrMetaTypes.h"
+#include "tests/controls/eqgraph/EQPanelFixture.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -37,6 +38,12 @@ int positionOf(double q)
     return int((q - 0.4) / 19.6 * 120);
 }
 
+void move(ZrBall* ball, QPointF pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ball, &event);
+}
+
 void drag(ZrBall* ball, int dx)
 {
     const QPoint grab(6, 7);
@@ -45,6 +52,45 @@ void drag(ZrBall* ball, int dx)
     QApplication::sendEvent(ball, &move);
     QTest::mouseRelease(ball, Qt::LeftButton, {}, grab + QPoint(dx, 0));
 }
+
+// A handle of the graph's own regulator, dragged dx px as a user would: the
+// handle follows the value when the graph repaints, so the release, at the
+// cursor's place in the panel, lands on the pixel of the handle it was
+// pressed on. q is read while the mouse is still down.
+struct GraphHandle
+{
+    GraphHandle()
+    {
+        eqfixture::setUpPanel(panel);
+        panel.show();
+        panel.grab(); // places the points
+        point = panel.mPointSets()[0]->mPoint(12);
+        point->mSetEQPointValue(EQPointValue{0, 0, 1000, 3, 1});
+        panel.grab();
+        QTest::mousePress(&panel, Qt::LeftButton, {}, point->mCenter().toPoint());
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, point->mCenter().toPoint());
+        panel.grab(); // the handles appear beside the point
+    }
+
+    float dragWithTheMouse(ZrBall* ball, int dx)
+    {
+        const QPoint grab(6, 7);
+        const QPoint cursor = ball->mapTo(&panel, grab) + QPoint(dx, 0);
+        QTest::mousePress(ball, Qt::LeftButton, {}, grab);
+        if (dx != 0) {
+            QMouseEvent move(QEvent::MouseMove, grab + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(ball, &move);
+        }
+        const float whileDragging = point->mQ();
+        panel.grab();
+        QTest::mouseRelease(ball, Qt::LeftButton, {}, ball->mapFrom(&panel, cursor));
+        return whileDragging;
+    }
+
+    EQPanel panel;
+    GraphicsEQPoint* point = nullptr;
+};
 
 } // namespace
 
@@ -162,6 +208,34 @@ private slots:
         QCOMPARE(g.point.mQ(), 2.5f);
     }
 
+    // The release of a drag is not a click, though the handle, having
+    // followed the value, is released on the pixel it was pressed on.
+    void releaseEndsADragWithoutAClick_data()
+    {
+        QTest::addColumn<bool>("rightBall");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<float>("q");
+        QTest::newRow("left ball 10 px inward") << false << 10 << float(0.4 + 13 / 120.0 * 19.6);
+        QTest::newRow("right ball 10 px inward") << true << -10 << float(0.4 + 13 / 120.0 * 19.6);
+        QTest::newRow("left ball 2 px outward") << false << -2 << float(0.4 + 1 / 120.0 * 19.6);
+        QTest::newRow("left ball clicked") << false << 0 << 0.5f;
+        QTest::newRow("right ball clicked") << true << 0 << 0.5f;
+    }
+    void releaseEndsADragWithoutAClick()
+    {
+        QFETCH(bool, rightBall);
+        QFETCH(int, dx);
+        QFETCH(float, q);
+        GraphHandle g;
+        ZrTwoWayRegulator* regulator = g.panel.mRegulator();
+        QVERIFY(regulator->mLeftBall()->isVisible());
+        QCOMPARE(regulator->mValue(), 1.0);
+        const float whileDragging = g.dragWithTheMouse(rightBall ? regulator->mRightBall() : regulator->mLeftBall(), dx);
+        if (dx != 0)
+            QCOMPARE(whileDragging, q);
+        QCOMPARE(g.point->mQ(), q);
+    }
+
     void pressAndReleaseAtOnePixelIsAClick()
     {
         ZrBall ball;
@@ -170,14 +244,36 @@ private slots:
         QSignalSpy clicks(&ball, &ZrBall::mBallClicked);
         QSignalSpy drags(&ball, &ZrBall::mDrag);
         QTest::mousePress(&ball, Qt::LeftButton, {}, QPoint(4, 4));
-        QMouseEvent move(QEvent::MouseMove, QPointF(9.4, 4), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&ball, &move);
         QTest::mouseRelease(&ball, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(drags.count(), 1);
-        QCOMPARE(drags.first().at(0).toInt(), 5);
         QTest::mousePress(&ball, Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseRelease(&ball, Qt::LeftButton, {}, QPoint(5, 4));
+        QCOMPARE(clicks.count(), 1);
+        // A move within the press pixel drags nothing and leaves a click.
+        QTest::mousePress(&ball, Qt::LeftButton, {}, QPoint(4, 4));
+        move(&ball, QPointF(4.3, 3.8));
+        QTest::mouseRelease(&ball, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(drags.count(), 1);
+    }
+
+    // Moved away and back before the release: a drag, not a click.
+    void moveAwayAndBackIsNoClick()
+    {
+        ZrBall ball;
+        ball.resize(13, 14);
+        ball.show();
+        QSignalSpy clicks(&ball, &ZrBall::mBallClicked);
+        QSignalSpy drags(&ball, &ZrBall::mDrag);
+        QTest::mousePress(&ball, Qt::LeftButton, {}, QPoint(4, 4));
+        move(&ball, QPointF(9.4, 4));
+        move(&ball, QPointF(4, 4));
+        QTest::mouseRelease(&ball, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(drags.count(), 2);
+        QCOMPARE(drags.first().at(0).toInt(), 5);
+        QCOMPARE(clicks.count(), 0);
+        // The next press starts afresh.
+        QTest::mouseClick(&ball, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(clicks.count(), 1);
     }
 

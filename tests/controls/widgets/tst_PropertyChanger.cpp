@@ -49,8 +49,7 @@ void tst_PropertyChanger::captureTakesPresentValues()
     item.mAddProperty("text", "layout");
 
     PropertyChanger changer;
-    PropertyChangerItem* captured = item.mCaptureCurrent();
-    changer.mAddItem(captured);
+    changer.mAddItem(item.mCaptureCurrent());
     item.mApply();
     QCOMPARE(label.text(), QString("layout"));
 

@@ -26,6 +26,8 @@ private slots:
     void showingAHolderRoundsIt();
     void holderHintsAreTakenOver();
     void nanFromAHolderSettles();
+    void nonFiniteValueFromAHolder_data();
+    void nonFiniteValueFromAHolder();
 };
 
 namespace {
@@ -386,6 +388,50 @@ void tst_ZrLineEdit::nanFromAHolderSettles()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(edit.text(), QStringLiteral("nan"));
     QVERIFY(std::isnan(holder->mToFloat()));
+}
+
+// NaN or an infinity handed over by the device model: with a range or the
+// step grid it shows as a value inside them (NaN as the minimum).
+void tst_ZrLineEdit::nonFiniteValueFromAHolder_data()
+{
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<float>("result");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("NaN, range") << true << false << nan << "关闭" << -60.f;
+    QTest::newRow("infinity, range") << true << false << inf << "6.0" << 6.f;
+    QTest::newRow("minus infinity, range") << true << false << -inf << "关闭" << -60.f;
+    QTest::newRow("NaN, step grid") << false << true << nan << "关闭" << -60.f;
+    QTest::newRow("infinity, step grid") << false << true << inf << "6.0" << 6.f;
+    QTest::newRow("NaN, range and step grid") << true << true << nan << "关闭" << -60.f;
+}
+
+void tst_ZrLineEdit::nonFiniteValueFromAHolder()
+{
+    QFETCH(bool, range);
+    QFETCH(bool, snap);
+    QFETCH(float, value);
+    QFETCH(QString, shown);
+    QFETCH(float, result);
+
+    ZrLineEdit edit;
+    edit.mSetRange(-60.f, 6.f);
+    edit.mSetRangeEnabled(range);
+    edit.mSetSnapToStep(snap);
+    edit.mSetStep(0.5f);
+    edit.mSetSpecialValueText(-60.f, QStringLiteral("关闭"));
+    ZrStateValue* holder = edit.mAddStateValue(1.0f);
+    edit.mChangeState(0);
+    QSignalSpy spy(&edit, &ZrLineEdit::mValueChanged);
+    holder->mSetValue(value);
+    QCOMPARE(edit.text(), shown);
+    QCOMPARE(edit.mGetValue(), result);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toFloat(), result);
 }
 
 QTEST_MAIN(tst_ZrLineEdit)

@@ -19,6 +19,8 @@ private slots:
     void wheelStepsPastLimitsAndStops();
     void focusInSignals();
     void valueThatIsNoNumberKeepsThePlace();
+    void nonFiniteHolderShowsAnEnd_data();
+    void nonFiniteHolderShowsAnEnd();
 };
 
 namespace {
@@ -166,6 +168,32 @@ void tst_ZrSlider::valueThatIsNoNumberKeepsThePlace()
     slider.mSetValue(std::numeric_limits<float>::quiet_NaN());
     slider.mSetValue(std::numeric_limits<float>::infinity());
     QCOMPARE(slider.value(), 300);
+}
+
+// A float holder shown anew is placed by its whole value; NaN and the
+// infinities, which have none, go to an end of the range (NaN to the lower).
+void tst_ZrSlider::nonFiniteHolderShowsAnEnd_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("position");
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << -600;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0;
+    QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity() << -600;
+    QTest::newRow("beyond int") << 1e10f << 0;
+    QTest::newRow("in range") << -300.4f << -300;
+}
+
+void tst_ZrSlider::nonFiniteHolderShowsAnEnd()
+{
+    QFETCH(float, value);
+    QFETCH(int, position);
+    ZrSlider slider;
+    slider.setRange(-600, 0);
+    slider.setValue(-100);
+    slider.mAddStateValue(-100.0f);
+    slider.mSetStateValue(0, value);
+    slider.mChangeState(0);
+    QCOMPARE(slider.value(), position);
 }
 
 QTEST_MAIN(tst_ZrSlider)

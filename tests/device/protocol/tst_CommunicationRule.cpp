@@ -52,7 +52,7 @@ private:
     QList<ReplayResult*> m_results;
     QTime m_now;
 
-    void post(ZrRequest* r) { m_engine->mPostRequest(r); }
+    void post(ZrRequest* r) { m_engine->mPostRequest(std::unique_ptr<ZrRequest>(r)); }
     void waitForResults(int count) { QTRY_COMPARE_WITH_TIMEOUT(m_results.size(), count, 3000); }
 
     std::optional<quint16> codeOf(int i) const
@@ -80,11 +80,11 @@ private slots:
     {
         m_amp = std::make_unique<SimulatedAmplifier>();
         setHidBackend(m_amp.get());
-        auto* hid = new QHID;
+        auto hid = std::make_unique<QHID>();
         hid->mSetReadPause(0);
         hid->mSetDeviceInterface(m_amp->enumerate().at(0));
         QVERIFY(hid->open(QIODevice::ReadWrite));
-        m_engine = new CommunicationRuleZK905(hid);
+        m_engine = new CommunicationRuleZK905(std::move(hid));
         m_engine->mSetDefaultTimeout(500);
         m_engine->mSetKeepAliveInterval(60000);
         m_now = QTime(12, 0);

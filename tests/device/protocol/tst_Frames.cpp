@@ -229,7 +229,7 @@ private slots:
     {
         auto* request = new ZrRequestZK905;
         auto* data = new ReplayResultDataCRV1(ReplyTimeout, QByteArray());
-        ReplayResult result(request, data);
+        ReplayResult result{std::unique_ptr<ZrRequest>(request), std::unique_ptr<ReplayResultData>(data)};
         QCOMPARE(result.mGetRequest(), static_cast<ZrRequest*>(request));
         auto* crv1 = static_cast<ReplayResultDataCRV1*>(result.mGetData());
         QVERIFY(crv1->mIsReplyCode(ReplyTimeout));
