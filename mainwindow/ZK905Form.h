@@ -169,6 +169,11 @@ private:
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
 
+    // Bindings (ZK905FormBindings.cpp): the connections each direction made.
+    int m_controlBindings = 0;
+    int m_deviceBindings = 0;
+    friend class tst_MainWindowBindings;
+
     // Scaling and keys (ZK905FormScaling.cpp).
     QString mScaledRules(double factor) const;
     bool mDealNavigationKey(QKeyEvent* event);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -126,8 +127,15 @@ private slots:
         ZrVirtualDeviceZK905 scene;
         QVERIFY(scene.mLoadFile(":/Resource/defualt.sce"));
         const quint16 highPass1 = quint16(channelAttributeID(1, AttributeID_ZK905_ChHighPass));
+        // The start gives these their first value through their controls: the
+        // filled source combos show item 0, dynamic EQ is switched off.
+        const QSet<quint16> setByTheStart = {AttributeID_ZK905_SoundSource, AttributeID_ZK905_LevelSelect,
+                                             AttributeID_ZK905_SwitchSource, AttributeID_ZK905_DEQActive};
         for (quint16 id = 0; id < AttributeCount_ZK905; ++id) {
-            if (id != highPass1 && id != AttributeID_ZK905_FreeLink)
+            if (setByTheStart.contains(id)) {
+                QVERIFY2(!scene.mGetAttributeValue(id).isValid(), qPrintable(QString::number(id)));
+                QCOMPARE(fix.device().mGetAttributeValue(id).toInt(), 0);
+            } else if (id != highPass1 && id != AttributeID_ZK905_FreeLink)
                 QVERIFY2(fix.device().mGetAttributeValue(id) == scene.mGetAttributeValue(id), qPrintable(QString::number(id)));
         }
         const auto inScene = scene.mGetAttributeValue(highPass1).value<EQPointValueSlope>();
@@ -135,9 +143,7 @@ private slots:
         QCOMPARE(int(inScene.family), int(CurverType_Butterworth));
         QCOMPARE(inModel.frequency, inScene.frequency);
         QCOMPARE(inModel.slope, inScene.slope);
-        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
         QCOMPARE(int(inModel.family), int(CurverType_Linkwitz));
-        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
         QVERIFY(fix.device().mIsModified());
     }
 
