@@ -168,6 +168,9 @@ private:
 
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
+    void mDealJointLink(ZrWSSList& list, const QVector<int>& channels, bool wholeCar, int index);
+    void mShowLinkFlags(const FreeLinkBit8Channel& masks);
+    FreeLinkBit8Channel mFreeLinkMasks() const;
 
     // Bindings (ZK905FormBindings.cpp): the connections each direction made.
     int m_controlBindings = 0;
