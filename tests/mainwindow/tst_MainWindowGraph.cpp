@@ -145,7 +145,8 @@ private slots:
 
         const EQPointValue channel1 = *editable(4)->mStateValue(0)->mToEQPointValue();
         editable(4)->mSetYValue(6);
-        QCOMPARE(editable(4)->mStateValue(5)->mToEQPointValue()->gain, 6.0f);
+        const float gain = editable(4)->mStateValue(5)->mToEQPointValue()->gain; // packed: copy before comparing
+        QCOMPARE(gain, 6.0f);
         QVERIFY(*editable(4)->mStateValue(0)->mToEQPointValue() == channel1);
     }
 
@@ -156,7 +157,8 @@ private slots:
         editable(2)->mSetYValue(-5);
         GraphicsEQPoint* mirror = panel()->mPointSets().at(3)->mPoint(2);
         QCOMPARE(mirror->mY(), -5.0f);
-        QCOMPARE(panel()->mPointSets().at(1)->mPoint(2)->mY(), editable(2)->mStateValue(0)->mToEQPointValue()->gain);
+        const float channel1Gain = editable(2)->mStateValue(0)->mToEQPointValue()->gain;
+        QCOMPARE(panel()->mPointSets().at(1)->mPoint(2)->mY(), channel1Gain);
     }
 
     void curveBoxShowsOnlyTheCurve()
