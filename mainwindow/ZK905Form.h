@@ -56,6 +56,8 @@ public:
 
     // For tests: the device model the window drives.
     ZrVirtualDeviceZK905* mGetDevice() const { return m_device.get(); }
+    // For tests: how many of mConnectSignals' connections were made.
+    int mSignalConnectionCount() const { return m_signalConnections; }
 
 public slots:
     void mReset();
@@ -242,6 +244,7 @@ private:
     QVector<QAction*> m_saveActions;   // slots 1 to 6
     QActionGroup* m_presetGroup = nullptr;
     QActionGroup* m_sourceGroup = nullptr;
+    int m_signalConnections = 0;
 
     // Deleted by the destructor only once its disconnect has gone out.
     std::unique_ptr<ZrVirtualDeviceZK905> m_device;
