@@ -17,6 +17,7 @@
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrSaveLoadDialog.h"
 #include "platform/HidInterfaceInfo.h"
+#include "platform/HotplugMonitor.h"
 
 #include <QButtonGroup>
 #include <QList>
@@ -193,6 +194,12 @@ private:
     // (ZK905FormConnection.cpp); run after every language switch.
     void mShowConnectionLookTexts();
 
+    // Connection (ZK905FormConnection.cpp): what the five connection widgets
+    // show, one of four looks.
+    enum class ConnectionLook { Disconnected, Connecting, Connected, Disconnecting };
+    void mShowConnectionLook(ConnectionLook look);
+    void mShowUnrecognizedDevice();
+
     // Play source, delay unit and speaker buttons; the four band and mode groups.
     QButtonGroup m_playSourceGroup;
     QButtonGroup m_delayUnitGroup;
@@ -263,6 +270,8 @@ private:
     QTranslator m_englishTranslator;
 
     QList<HidInterfaceInfo> m_devicePaths;
+    ConnectionLook m_connectionLook = ConnectionLook::Disconnected;
+    std::unique_ptr<HotplugMonitor> m_hotplugMonitor;
 
     std::unique_ptr<ZrFocusSwitchMatrix> m_eqFocusMatrix;
     std::unique_ptr<ZrFocusSwitchMatrix> m_delayFocusMatrix;
