@@ -17,6 +17,7 @@
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrSaveLoadDialog.h"
 #include "platform/HidInterfaceInfo.h"
+#include "platform/HotplugMonitor.h"
 
 #include <QButtonGroup>
 #include <QList>
@@ -56,6 +57,8 @@ public:
 
     // For tests: the device model the window drives.
     ZrVirtualDeviceZK905* mGetDevice() const { return m_device.get(); }
+    // For tests: how many of mConnectSignals' connections were made.
+    int mSignalConnectionCount() const { return m_signalConnections; }
 
 public slots:
     void mReset();
@@ -199,6 +202,12 @@ private:
     // (ZK905FormConnection.cpp); run after every language switch.
     void mShowConnectionLookTexts();
 
+    // Connection (ZK905FormConnection.cpp): what the five connection widgets
+    // show, one of four looks.
+    enum class ConnectionLook { Disconnected, Connecting, Connected, Disconnecting };
+    void mShowConnectionLook(ConnectionLook look);
+    void mShowUnrecognizedDevice();
+
     // Play source, delay unit and speaker buttons; the four band and mode groups.
     QButtonGroup m_playSourceGroup;
     QButtonGroup m_delayUnitGroup;
@@ -250,6 +259,7 @@ private:
     QVector<QAction*> m_saveActions;   // slots 1 to 6
     QActionGroup* m_presetGroup = nullptr;
     QActionGroup* m_sourceGroup = nullptr;
+    int m_signalConnections = 0;
 
     // Deleted by the destructor only once its disconnect has gone out.
     std::unique_ptr<ZrVirtualDeviceZK905> m_device;
@@ -268,6 +278,8 @@ private:
     QTranslator m_englishTranslator;
 
     QList<HidInterfaceInfo> m_devicePaths;
+    ConnectionLook m_connectionLook = ConnectionLook::Disconnected;
+    std::unique_ptr<HotplugMonitor> m_hotplugMonitor;
 
     std::unique_ptr<ZrFocusSwitchMatrix> m_eqFocusMatrix;
     std::unique_ptr<ZrFocusSwitchMatrix> m_delayFocusMatrix;

@@ -3,41 +3,143 @@
 #include "ui_ZK905Form.h"
 
 #include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/ZrDeviceAttribute.h"
+#include "device/transport/QHID.h"
+#include "firmware/FirmwareUpdater.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 void ZK905Form::mSetupControls()
 {
+    m_ui->main_combo_link->addItems({tr("自由联调"), tr("左右联调")});
+    m_ui->main_combo_jaOverall1->addItems({tr("关"), tr("以前左为基准"), tr("以前右为基准")});
+    m_ui->main_combo_jaOverall2->addItems({tr("关"), tr("以后左为基准"), tr("以后右为基准")});
+    m_ui->main_combo_jaOverall3->addItems({tr("关"), tr("以中置为基准"), tr("以超低为基准")});
+    m_ui->main_combo_jaOverall4->addItems(
+        {tr("关"), tr("以前左为基准"), tr("以前右为基准"), tr("以后左为基准"), tr("以后右为基准")});
+    m_ui->title_combo_ReleaseTime->addItems({"2Atk", "4Atk", "6Atk", "8Atk", "16Atk"});
+    m_sceneSaveDialog.mSetTexts(tr("保存"), tr("保存为内置音效:"), tr("保存电脑文件:"), tr("导出"));
+    m_ui->title_edit_LimitingLevel->mSetRange(-30, 6);
+    m_ui->title_edit_ResponseTime->mSetRange(0.3f, 100);
+
     // Exactly one channel is selected: the strips' buttons are one exclusive group.
     for (ZrCombinationWidgetCH* strip : mChannelStrips())
         m_channelButtonGroup.addButton(strip->mChannelButton());
+
+    // For as long as the window lives; without notifications the refresh
+    // button still lists what is plugged in.
+    m_hotplugMonitor = createHotplugMonitor();
+    connect(m_hotplugMonitor.get(), &HotplugMonitor::arrived, this, &ZK905Form::hidInsert);
+    connect(m_hotplugMonitor.get(), &HotplugMonitor::removed, this, &ZK905Form::hidRemove);
+    m_hotplugMonitor->start();
 }
 
+// Both act as a click on the refresh button, so they change nothing while it
+// is disabled: while connecting, connected or disconnecting the transport is
+// busy with the chosen device, and the list waits for the link to end.
 void ZK905Form::hidInsert()
 {
+    m_ui->title_btn_flush->click();
 }
 
 void ZK905Form::hidRemove()
 {
+    m_ui->title_btn_flush->click();
 }
 
 void ZK905Form::on_title_btn_flush_clicked()
 {
+    m_devicePaths = m_device->mGetHID()->mFindDevices(FirmwareUpdater::AmplifierVendorId,
+                                                      FirmwareUpdater::AmplifierProductId);
+    // Clearing passes through index -1, which chooses nothing; the first
+    // item added chooses the first device.
+    m_ui->comboBox->clear();
+    for (int i = 0; i < m_devicePaths.size(); ++i)
+        m_ui->comboBox->addItem(QString::asprintf("USB%d", i + 1));
+    m_ui->title_btn_connect->setEnabled(!m_devicePaths.isEmpty());
+    m_ui->title_label_emptyUSB->setVisible(m_devicePaths.isEmpty());
 }
 
 void ZK905Form::on_comboBox_currentIndexChanged(int index)
 {
-    Q_UNUSED(index)
+    if (index < 0 || m_devicePaths.isEmpty())
+        return;
+    m_device->mSelectDevice(m_devicePaths.at(index < m_devicePaths.size() ? index : 0));
 }
 
+// Runs before the button's command reaches the device model, so the look
+// changes first; the model's result brings the next one.
 void ZK905Form::mConnectWidgetDeal()
 {
+    mShowConnectionLook(sender() == m_ui->title_btn_connect ? ConnectionLook::Connecting
+                                                             : ConnectionLook::Disconnecting);
 }
 
-// Every record the model reports is the window's to delete.
+// Every record the model reports is the window's to delete, also those it
+// does not act on (upload progress, say).
 void ZK905Form::mDeviceDealResult(ZrExeResult* r)
 {
-    delete r;
+    const std::unique_ptr<ZrExeResult> result(r);
+    const int id = r->mGetAttribute() ? r->mGetAttribute()->mGetID() : -1;
+    if (r->mGetCode() == ExeResultCode_LinkLost) {
+        // Also a transport that could not be opened: the model reports that as a lost link.
+        mShowConnectionLook(ConnectionLook::Disconnected);
+    } else if (id == AttributeID_ZK905_Connection && r->mGetCode() == ExeResultCode_OK) {
+        // The parameter holds the command acknowledged: 0 connect, else disconnect.
+        if (m_device->mGetAttributeValue(AttributeID_ZK905_Connection).toInt() == 0) {
+            mShowConnectionLook(ConnectionLook::Connected);
+        } else {
+            mShowConnectionLook(ConnectionLook::Disconnected);
+            m_device->mEmitLinkEnd();
+        }
+    }
+    // The model disconnects on its own; the acknowledgement comes as a further record.
+    if (id == AttributeID_ZK905_DeviceInfo && r->mGetCode() == ExeResultCode_Unrecognized)
+        mShowUnrecognizedDevice();
 }
 
+void ZK905Form::mShowUnrecognizedDevice()
+{
+    QMessageBox box;
+    box.setText(tr("不能识别的设备！"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(tr("确定"));
+    box.exec();
+}
+
+// Only a device in the list can be connected; only a link that is up can be
+// ended, and the list stays as it is until the link has ended.
+void ZK905Form::mShowConnectionLook(ConnectionLook look)
+{
+    m_connectionLook = look;
+    const bool offline = look == ConnectionLook::Disconnected || look == ConnectionLook::Connecting;
+    m_ui->title_btn_connect->setVisible(offline);
+    m_ui->title_btn_connect->setEnabled(look == ConnectionLook::Disconnected);
+    m_ui->title_btn_disconnect->setVisible(!offline);
+    m_ui->title_btn_disconnect->setEnabled(look == ConnectionLook::Connected);
+    m_ui->comboBox->setEnabled(look == ConnectionLook::Disconnected);
+    m_ui->title_btn_flush->setEnabled(look == ConnectionLook::Disconnected);
+    mShowConnectionLookTexts();
+}
+
+// The form's retranslation sets both buttons back to "未连接" and "已连接"
+// whatever the look.
 void ZK905Form::mShowConnectionLookTexts()
 {
+    switch (m_connectionLook) {
+    case ConnectionLook::Disconnected:
+        m_ui->title_btn_connect->setText(tr("未连接"));
+        break;
+    case ConnectionLook::Connecting:
+        m_ui->title_btn_connect->setText(tr("连接中..."));
+        break;
+    case ConnectionLook::Connected:
+        m_ui->title_btn_disconnect->setText(tr("已连接"));
+        break;
+    case ConnectionLook::Disconnecting:
+        m_ui->title_btn_disconnect->setText(tr("断开中..."));
+        break;
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "ui_ZK905Form.h"
 
+#include "controls/editors/ZrDelayRegulatorItem.h"
+#include "controls/eqgraph/GraphicsEQPoint.h"
+
 #include <QActionGroup>
 #include <QMenu>
 
@@ -97,6 +100,64 @@ void ZK905Form::mBuildMenus()
     m_firmwareUpdateForm.mSetDevice(m_device.get());
 }
 
+// Menu entries, dialogs, channel buttons and a few device signals. Every
+// connection is counted, so one left out for a missing object shows.
 void ZK905Form::mConnectSignals()
 {
+    const auto link = [this](const QMetaObject::Connection& connection) {
+        if (connection)
+            ++m_signalConnections;
+    };
+    link(connect(m_actionImport, &QAction::triggered, this, &ZK905Form::mDealLoadFile));
+    link(connect(m_actionExport, &QAction::triggered, this, &ZK905Form::mDealSaveFile));
+    link(connect(m_actionFirmwareUpdate, &QAction::triggered, &m_firmwareUpdateForm, &QDialog::exec));
+    link(connect(m_actionFactoryReset, &QAction::triggered, &m_factoryResetDialog, &QDialog::exec));
+    link(connect(&m_factoryResetDialog, &ResetEQDialog::mResetAll, this, &ZK905Form::mDealReset));
+    link(connect(m_actionEnglish, &QAction::triggered, this, &ZK905Form::mChangeLanguage));
+    link(connect(m_actionHighLevelGain, &QAction::triggered, &m_highLevelGainDialog, &QDialog::exec));
+    link(connect(m_actionBluetoothGain, &QAction::triggered, &m_bluetoothGainDialog, &QDialog::exec));
+    link(connect(m_actionUSBGain, &QAction::triggered, &m_usbGainDialog, &QDialog::exec));
+    link(connect(m_actionNoiseGate, &QAction::triggered, &m_noiseGateDialog, &QDialog::exec));
+    link(connect(m_actionHighPriorityAction, &QAction::triggered, &m_highPriorityActionDialog, &QDialog::exec));
+    link(connect(m_actionFirmwareVersion, &QAction::triggered, &m_firmwareVersionDialog, &QDialog::exec));
+    link(connect(m_actionSoftwareVersion, &QAction::triggered, &m_softwareVersionDialog, &QDialog::exec));
+    link(connect(m_actionActivateDEQ, &QAction::toggled, this, &ZK905Form::mDealActivationDEQ));
+
+    // The channel buttons of the six strips, of the EQ area and of the delay
+    // panel's six speakers.
+    const auto strips = mChannelStrips();
+    const Ui_ZK905Form& ui = *m_ui;
+    const ZrCombinationWidgetSC* delays = ui.main_widget_chcontrol;
+    QList<QAbstractButton*> channelButtons;
+    for (int channel = 0; channel < 6; ++channel)
+        channelButtons << strips[channel]->mChannelButton();
+    channelButtons << ui.eqParams_rbtn_ch1 << ui.eqParams_rbtn_ch2 << ui.eqParams_rbtn_ch3 << ui.eqParams_rbtn_ch4
+                   << ui.eqParams_rbtn_ch5 << ui.eqParams_rbtn_ch6;
+    channelButtons << delays->mButtonFL() << delays->mButtonFR() << delays->mButtonRL() << delays->mButtonRR()
+                   << delays->mButtonCenter() << delays->mButtonSub();
+    for (QAbstractButton* button : qAsConst(channelButtons))
+        link(connect(button, &QAbstractButton::clicked, this, &ZK905Form::mDealChannelBtnClick));
+
+    link(connect(&m_deqBandGroup, &ZrButtonGroup::mStateChanged, this, &ZK905Form::mDealDEQEQPointStateChanged));
+    link(connect(m_editablePoints.value(31), &GraphicsEQPoint::mValueChangedFreq, this, &ZK905Form::mDealLPF));
+    link(connect(m_editablePoints.value(32), &GraphicsEQPoint::mValueChangedFreq, this, &ZK905Form::mDealHPF));
+    link(connect(m_device.get(), &ZrVirtualDeviceZK905::mDeviceType, this, &ZK905Form::mDealDeviceTypeChanged));
+    link(connect(m_device.get(), &ZrVirtualDeviceZK905::mOnLRLink, this, &ZK905Form::mDealOnLRLink));
+
+    // The listening position moves the delays of the four seats.
+    const ZrDelayRegulator* regulator = ui.main_widget_regulator;
+    const std::array<ZrLineEdit*, 4> seatDelays = {delays->mEditFL(), delays->mEditRL(), delays->mEditRR(),
+                                                   delays->mEditFR()};
+    for (int item = 0; item < int(seatDelays.size()); ++item)
+        link(connect(regulator->mItem(item), &ZrDelayRegulatorItem::mValueChanged, seatDelays[item],
+                     &ZrLineEdit::mSetValue));
+
+    link(connect(&m_sceneSaveDialog, &ZrSaveLoadDialog::mButtonClicked, this, &ZK905Form::mDealSaveFile));
+    link(connect(&m_sceneLoadDialog, &ZrSaveLoadDialog::mButtonClicked, this, &ZK905Form::mDealLoadFile));
+    link(connect(ui.title_btn_load, &QAbstractButton::clicked, &m_sceneLoadDialog, &QDialog::exec));
+    link(connect(ui.title_btn_save, &QAbstractButton::clicked, &m_sceneSaveDialog, &QDialog::exec));
+    link(connect(&m_freeLinkDialog, &FreeLinkDialog::mRelationChanged, this,
+                 qOverload<FreeJointRelations*>(&ZK905Form::mDealFreeLinkChanged)));
+    link(connect(ui.main_combo_link, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                 &ZK905Form::mDealLinkMode));
 }

@@ -92,7 +92,6 @@ private slots:
         auto* connect = fix.widget<QPushButton>("title_btn_connect");
         QVERIFY(connect->isVisible());
         QCOMPARE(connect->text(), QString("Disconnect"));
-        QEXPECT_FAIL("", "the device list is filled by the connection handling, not built yet", Continue);
         QVERIFY(!connect->isEnabled());
         QVERIFY(!fix.widget<QPushButton>("title_btn_disconnect")->isVisible());
         auto* notReady = fix.widget<QLabel>("title_label_emptyUSB");

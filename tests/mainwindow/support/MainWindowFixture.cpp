@@ -3,8 +3,10 @@
 #include "device/protocol/CommunicationRuleZK905.h"
 #include "device/transport/QHID.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QtTest>
 
 MainWindowFixture::MainWindowFixture(Amplifier amplifier)
@@ -12,7 +14,13 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
     if (amplifier == Amplifier::Absent)
         m_amp.unplug();
     setHidBackend(&m_amp);
+    setHotplugMonitorFactory([this] {
+        auto monitor = std::make_unique<FakeHotplugMonitor>();
+        m_hotplug = monitor.get();
+        return monitor;
+    });
     m_window = std::make_unique<ZK905Form>();
+    bindConnectButtons();
     ZrVirtualDeviceZK905& model = device();
     model.mGetHID()->mSetReadPause(0);
     model.mGetRuleZK905()->mSetKeepAliveInterval(60000);
@@ -26,7 +34,30 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
 MainWindowFixture::~MainWindowFixture()
 {
     destroyWindow();
+    setHotplugMonitorFactory(nullptr);
     setHidBackend(nullptr);
+}
+
+// Until the control bindings are on this branch the connect and disconnect
+// buttons reach the model here, after the window's own handler, as those
+// bindings will connect them. Once the window binds them itself this stops
+// the tests, so the binding here goes: a second one would open the transport
+// twice on every click.
+void MainWindowFixture::bindConnectButtons()
+{
+    auto* connect = widget<QPushButton>("title_btn_connect");
+    auto* disconnect = widget<QPushButton>("title_btn_disconnect");
+    ZrVirtualDevice* model = &device();
+    const bool boundAlready =
+        QObject::disconnect(connect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotConnect)
+        || QObject::disconnect(connect, SIGNAL(clicked(bool)), model, SLOT(mSlotConnect()))
+        || QObject::disconnect(disconnect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotDisConnect)
+        || QObject::disconnect(disconnect, SIGNAL(clicked(bool)), model, SLOT(mSlotDisConnect()));
+    if (boundAlready)
+        qFatal("MainWindowFixture: the window binds its connect buttons to the model now; "
+               "remove MainWindowFixture::bindConnectButtons");
+    QObject::connect(connect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotConnect);
+    QObject::connect(disconnect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotDisConnect);
 }
 
 ZK905Form& MainWindowFixture::window()
@@ -41,18 +72,67 @@ ZrVirtualDeviceZK905& MainWindowFixture::device()
     return *window().mGetDevice();
 }
 
-bool MainWindowFixture::connectAmplifier()
+FakeHotplugMonitor& MainWindowFixture::hotplug()
 {
-    if (m_amp.enumerate().isEmpty()) {
-        qWarning("MainWindowFixture: no amplifier is plugged in");
+    if (!m_hotplug)
+        qFatal("MainWindowFixture: the window has no hot-plug monitor");
+    return *m_hotplug;
+}
+
+bool MainWindowFixture::clickConnect()
+{
+    auto* refresh = widget<QPushButton>("title_btn_flush");
+    auto* list = widget<QComboBox>("comboBox");
+    auto* connect = widget<QPushButton>("title_btn_connect");
+    if (!refresh->isEnabled()) {
+        qWarning("MainWindowFixture: the device list cannot be refreshed now");
         return false;
     }
-    device().mSelectDevice(m_amp.normal().info());
-    device().mSlotConnect();
-    if (!waitForIdle())
+    refresh->click();
+    // The list holds the amplifiers' interfaces in the order of the bus.
+    int entry = 0;
+    for (const HidInterfaceInfo& info : m_amp.enumerate()) {
+        if (info.path == m_amp.normal().info().path)
+            break;
+        if (info.vendorId == SimulatedZK905Interface::VendorId && info.productId == SimulatedZK905Interface::ProductId)
+            ++entry;
+    }
+    if (entry >= list->count()) {
+        qWarning("MainWindowFixture: the amplifier is not in the device list (%d entries)", list->count());
+        return false;
+    }
+    list->setCurrentIndex(entry);
+    if (!connect->isVisible() || !connect->isEnabled()) {
+        qWarning("MainWindowFixture: the connect button cannot be clicked");
+        return false;
+    }
+    QTest::mouseClick(connect, Qt::LeftButton);
+    return true;
+}
+
+bool MainWindowFixture::connectAmplifier()
+{
+    if (!clickConnect() || !waitForIdle())
         return false;
     if (device().mGetConnectState() != ConnectState_Connected) {
         qWarning("MainWindowFixture: the connect ended in state %d", device().mGetConnectState());
+        return false;
+    }
+    return true;
+}
+
+bool MainWindowFixture::disconnectAmplifier()
+{
+    auto* disconnect = widget<QPushButton>("title_btn_disconnect");
+    if (!disconnect->isVisible() || !disconnect->isEnabled()) {
+        qWarning("MainWindowFixture: the disconnect button cannot be clicked");
+        return false;
+    }
+    QTest::mouseClick(disconnect, Qt::LeftButton);
+    if (!waitForIdle())
+        return false;
+    if (device().mGetConnectState() != ConnectState_Disconnected) {
+        qWarning("MainWindowFixture: the disconnect ended in state %d", device().mGetConnectState());
         return false;
     }
     return true;

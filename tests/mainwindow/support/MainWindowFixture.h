@@ -1,10 +1,12 @@
 #pragma once
 
 #include "mainwindow/ZK905Form.h"
+#include "tests/mainwindow/support/FakeHotplugMonitor.h"
 #include "tests/support/SimulatedAmplifier.h"
 
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <memory>
@@ -12,8 +14,8 @@
 // The main window as the program starts it (built, then shown), on the
 // simulated amplifier, with the model's timers shortened like those of
 // SimulatedDeviceFixture: no reader pause, 300 ms reply time-out, keep-alive
-// and status poll one minute apart. Whatever cannot be set up stops the test
-// program with a message.
+// and status poll one minute apart. Hot-plug notifications come from the test
+// (hotplug()). Whatever cannot be set up stops the test program with a message.
 class MainWindowFixture
 {
 public:
@@ -27,6 +29,7 @@ public:
     ZK905Form& window();
     ZrVirtualDeviceZK905& device();
     SimulatedAmplifier& amp() { return m_amp; }
+    FakeHotplugMonitor& hotplug();
 
     // The window's widget of that object name and class.
     template <typename T>
@@ -51,9 +54,16 @@ public:
         return found;
     }
 
-    // Connects the model to the amplifier and waits for the whole read-out;
-    // false, with the reason on the test log, when it does not end connected.
+    // Connects as the user does: refreshes the device list, picks the
+    // amplifier's entry and clicks the connect button, then waits for the
+    // whole read-out; false, with the reason on the test log, when it does not
+    // end connected.
     bool connectAmplifier();
+    // The same up to the click, without waiting: false, with the reason on
+    // the test log, when the amplifier is not listed or cannot be chosen.
+    bool clickConnect();
+    // Clicks the disconnect button and waits until the link has ended.
+    bool disconnectAmplifier();
     // Waits until the engine has nothing in flight or queued.
     bool waitForIdle(int timeoutMs = 5000);
     // The frames the amplifier received at one wire address, in order.
@@ -62,6 +72,9 @@ public:
     void destroyWindow();
 
 private:
+    void bindConnectButtons();
+
     SimulatedAmplifier m_amp;
+    QPointer<FakeHotplugMonitor> m_hotplug;
     std::unique_ptr<ZK905Form> m_window;
 };

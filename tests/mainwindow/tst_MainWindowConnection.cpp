@@ -1,0 +1,324 @@
+#include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/ModalAnswerer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray ConnectFrame = QByteArray::fromHex("e0a20500b7000311ab");
+const QByteArray DisconnectFrame = QByteArray::fromHex("e0a20500b70003aa44");
+const QByteArray KeepAliveFrame = QByteArray::fromHex("e0a20500b700036600");
+const QByteArray ModelReadFrame = QByteArray::fromHex("e0a20400b0000999");
+
+// The reads of the blocks, in the order of the connect: channel 1, the
+// system block, channels 2 to 8.
+QList<QByteArray> blockReadFrames()
+{
+    QList<QByteArray> frames;
+    for (const char* hex : {"e0a20500b000040195", "e0a20500b000040094", "e0a20500b000040296", "e0a20500b000040397",
+                            "e0a20500b000040498", "e0a20500b000040599", "e0a20500b00004069a", "e0a20500b00004079b",
+                            "e0a20500b00004089c"})
+        frames << QByteArray::fromHex(hex);
+    return frames;
+}
+
+QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames)
+{
+    QList<QByteArray> bytes;
+    for (const SimulatedFrame& frame : frames)
+        bytes << frame.bytes;
+    return bytes;
+}
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// The four looks of the connection widgets, in words: each button hidden
+// ("-") or its text, "(off)" when disabled; then the device list and its
+// refresh button together.
+QString lookOf(MainWindowFixture& fix)
+{
+    const auto button = [&fix](const char* name) {
+        auto* widget = fix.widget<QPushButton>(name);
+        if (widget->isHidden())
+            return QStringLiteral("-");
+        return widget->text() + (widget->isEnabled() ? "" : " (off)");
+    };
+    const bool listOn = fix.widget<QComboBox>("comboBox")->isEnabled();
+    const bool refreshOn = fix.widget<QPushButton>("title_btn_flush")->isEnabled();
+    const QString list = listOn == refreshOn ? (listOn ? "list" : "list (off)") : "list and refresh differ";
+    return button("title_btn_connect") + " | " + button("title_btn_disconnect") + " | " + list;
+}
+
+struct Looks
+{
+    QString disconnected, connecting, connected, disconnecting;
+};
+
+Looks looksIn(const QString& language)
+{
+    if (language == "Chinese")
+        return {"未连接 | - | list", "连接中... (off) | - | list (off)", "- | 已连接 | list (off)",
+                "- | 断开中... (off) | list (off)"};
+    return {"Disconnect | - | list", "Connectting (off) | - | list (off)", "- | Connected | list (off)",
+            "- | Disconnectting (off) | list (off)"};
+}
+
+// The program under test starts in English; the first main-menu entry switches.
+void switchLanguage(MainWindowFixture& fix)
+{
+    fix.widget<QPushButton>("title_btn_option")->menu()->actions().at(0)->trigger();
+}
+
+void chooseLanguage(MainWindowFixture& fix, const QString& language)
+{
+    if (language == "Chinese")
+        switchLanguage(fix);
+}
+
+void addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "Chinese";
+    QTest::newRow("English") << "English";
+}
+
+} // namespace
+
+// The device list, connecting and disconnecting from the window's buttons,
+// what the window shows of the link and how hot-plug refreshes the list.
+class tst_MainWindowConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectThenDisconnect_data() { addLanguages(); }
+    void connectThenDisconnect()
+    {
+        QFETCH(QString, language);
+        const Looks looks = looksIn(language);
+        MainWindowFixture fix;
+        chooseLanguage(fix, language);
+        QCOMPARE(lookOf(fix), looks.disconnected);
+
+        QVERIFY(fix.clickConnect());
+        QCOMPARE(lookOf(fix), looks.connecting);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(lookOf(fix), looks.connected);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Connected));
+        QCOMPARE(bytesOf(fix.amp().frames()),
+                 (QList<QByteArray>{ConnectFrame, KeepAliveFrame, ModelReadFrame} + blockReadFrames()));
+
+        fix.amp().clearFrames();
+        QTest::mouseClick(fix.widget<QPushButton>("title_btn_disconnect"), Qt::LeftButton);
+        QCOMPARE(lookOf(fix), looks.disconnecting);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(lookOf(fix), looks.disconnected);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{DisconnectFrame});
+        QCOMPARE(fix.amp().openHandles(), 0);
+    }
+
+    // The form's retranslation sets the buttons back to "未连接" and "已连接";
+    // the window shows the words of its look again, whichever look it is in.
+    void languageSwitchKeepsTheLookText()
+    {
+        const Looks english = looksIn("English");
+        const Looks chinese = looksIn("Chinese");
+        MainWindowFixture fix;
+        fix.amp().delayReply(150, SimulatedFrame::at(0, 3), 2);
+
+        QVERIFY(fix.clickConnect());
+        switchLanguage(fix);
+        QCOMPARE(lookOf(fix), chinese.connecting);
+        QVERIFY(fix.waitForIdle());
+        switchLanguage(fix);
+        QCOMPARE(lookOf(fix), english.connected);
+
+        QTest::mouseClick(fix.widget<QPushButton>("title_btn_disconnect"), Qt::LeftButton);
+        switchLanguage(fix);
+        QCOMPARE(lookOf(fix), chinese.disconnecting);
+        QVERIFY(fix.waitForIdle());
+        switchLanguage(fix);
+        QCOMPARE(lookOf(fix), english.disconnected);
+    }
+
+    // The model disconnects from a device it does not know; the window says
+    // so, and the disconnect's acknowledgement brings the disconnected look.
+    void unrecognisedModel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("Chinese") << "Chinese" << "不能识别的设备！" << "确定";
+        QTest::newRow("English") << "English" << "Unrecognized device!" << "OK";
+    }
+    void unrecognisedModel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        QFETCH(QString, ok);
+        MainWindowFixture fix;
+        chooseLanguage(fix, language);
+        fix.amp().state().modelString = QStringLiteral("B274-C-KM616");
+
+        QString shown;
+        ModalAnswerer answer([&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            shown = box->text() + " [" + box->button(QMessageBox::Ok)->text() + "]";
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(fix.clickConnect());
+        QVERIFY(fix.waitForIdle());
+        QVERIFY2(answer.answered(), qPrintable(answer.failure()));
+        QCOMPARE(shown, message + " [" + ok + "]");
+
+        QCOMPARE(lookOf(fix), looksIn(language).disconnected);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(bytesOf(fix.framesAt(0, 3)), (QList<QByteArray>{ConnectFrame, KeepAliveFrame, DisconnectFrame}));
+        QCOMPARE(fix.amp().frames().constLast().bytes, DisconnectFrame);
+        QVERIFY(fix.framesAt(0, 4).isEmpty());
+    }
+
+    // No answer to the connect: the window connects until the reply time-out
+    // (300 ms here), then shows the disconnected look again.
+    void silentDeviceEndsInTheDisconnectedLook()
+    {
+        MainWindowFixture fix;
+        fix.amp().dropReply(SimulatedFrame::at(0, 3));
+        QVERIFY(fix.clickConnect());
+        QTest::qWait(150);
+        QCOMPARE(lookOf(fix), looksIn("English").connecting);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{ConnectFrame});
+        QCOMPARE(fix.amp().openHandles(), 0);
+    }
+
+    // The notification of its removal changes nothing while the link is up;
+    // the next request times out and ends the link. The list keeps its entry
+    // until the next refresh.
+    void amplifierPulledWhileConnected()
+    {
+        MainWindowFixture fix;
+        fix.device().mSetStatusInterval(100);
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().unplug();
+        fix.hotplug().announceRemoval();
+        QCOMPARE(lookOf(fix), looksIn("English").connected);
+        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
+
+        QTRY_COMPARE_WITH_TIMEOUT(lookOf(fix), looksIn("English").disconnected, 2000);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
+        QCOMPARE(fix.amp().openHandles(), 0);
+    }
+
+    // A device listed but gone when the transport opens: the model reports
+    // the lost link at once and the window is disconnected again, nothing on
+    // the wire.
+    void transportThatCannotBeOpened()
+    {
+        MainWindowFixture fix;
+        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
+        fix.amp().unplug();
+        QTest::mouseClick(fix.widget<QPushButton>("title_btn_connect"), Qt::LeftButton);
+        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
+        QVERIFY(fix.amp().frames().isEmpty());
+    }
+
+    // Interfaces of the amplifier's IDs are listed in the order of the bus;
+    // others are not. The first is chosen; choosing another connects that one.
+    void listOfThreeInterfaces_data()
+    {
+        QTest::addColumn<int>("chosen"); // -1: left as the refresh chose
+        QTest::addColumn<int>("connected");
+        QTest::newRow("as refreshed") << -1 << 0;
+        QTest::newRow("USB2") << 1 << 1;
+        QTest::newRow("USB3") << 2 << 2;
+    }
+    void listOfThreeInterfaces()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, connected);
+        MainWindowFixture fix;
+        const std::array<std::shared_ptr<SimulatedZK905Interface>, 2> more = {
+            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-b"),
+            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-c")};
+        for (const auto& iface : more)
+            fix.amp().addInterface(iface);
+        HidInterfaceInfo keyboard;
+        keyboard.path = QStringLiteral("/dev/sim-keyboard");
+        keyboard.vendorId = 0x046d;
+        fix.amp().setForeignInterfaces({keyboard});
+
+        auto* list = fix.widget<QComboBox>("comboBox");
+        fix.widget<QPushButton>("title_btn_flush")->click();
+        QCOMPARE(itemsOf(list), (QStringList{"USB1", "USB2", "USB3"}));
+        QCOMPARE(list->currentIndex(), 0);
+        if (chosen >= 0)
+            list->setCurrentIndex(chosen);
+        QTest::mouseClick(fix.widget<QPushButton>("title_btn_connect"), Qt::LeftButton);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(lookOf(fix), looksIn("English").connected);
+
+        const std::array<const SimulatedZK905Interface*, 3> interfaces = {&fix.amp().normal(), more[0].get(),
+                                                                        more[1].get()};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(interfaces[i]->frames().isEmpty(), i != connected);
+    }
+
+    // Arrival and removal act as the refresh button: only while it can be
+    // clicked, that is while disconnected.
+    void hotplugRefreshesOnlyWhileDisconnected()
+    {
+        MainWindowFixture fix;
+        QVERIFY(fix.hotplug().isStarted());
+        auto* list = fix.widget<QComboBox>("comboBox");
+        auto* connect = fix.widget<QPushButton>("title_btn_connect");
+        auto* notReady = fix.widget<QLabel>("title_label_emptyUSB");
+
+        fix.amp().unplug();
+        fix.hotplug().announceRemoval();
+        QCOMPARE(itemsOf(list), QStringList());
+        QVERIFY(!connect->isEnabled());
+        QVERIFY(notReady->isVisible());
+        QCOMPARE(notReady->text(), QString("Device not ready"));
+
+        fix.amp().plugIn();
+        fix.hotplug().announceArrival();
+        QCOMPARE(itemsOf(list), QStringList{"USB1"});
+        QVERIFY(connect->isEnabled());
+        QVERIFY(!notReady->isVisible());
+
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().clearFrames();
+        fix.amp().addInterface(std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-b"));
+        fix.hotplug().announceArrival();
+        QCOMPARE(itemsOf(list), QStringList{"USB1"});
+        QCOMPARE(lookOf(fix), looksIn("English").connected);
+        QVERIFY(fix.amp().isOpen(&fix.amp().normal()));
+
+        QVERIFY(fix.disconnectAmplifier());
+        fix.hotplug().announceArrival();
+        QCOMPARE(itemsOf(list), (QStringList{"USB1", "USB2"}));
+    }
+};
+
+QTEST_MAIN(tst_MainWindowConnection)
+#include "tst_MainWindowConnection.moc"

@@ -1,0 +1,224 @@
+#include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/ModalAnswerer.h"
+
+#include "controls/editors/ZrCombinationWidgetSC.h"
+#include "controls/editors/ZrDelayRegulator.h"
+#include "controls/editors/ZrDelayRegulatorItem.h"
+#include "controls/eqgraph/ZrBall.h"
+#include "controls/widgets/ZrLineEdit.h"
+#include "dialogs/FormVersion.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray RockFrame = QByteArray::fromHex("e0a20500b700060fac");
+const QByteArray SaveIntoThreeFrame = QByteArray::fromHex("e0a20500b700068320");
+
+// The reads of channel blocks 1 to 8.
+QList<QByteArray> channelBlockReadFrames()
+{
+    QList<QByteArray> frames;
+    for (const char* hex : {"e0a20500b000040195", "e0a20500b000040296", "e0a20500b000040397", "e0a20500b000040498",
+                            "e0a20500b000040599", "e0a20500b00004069a", "e0a20500b00004079b", "e0a20500b00004089c"})
+        frames << QByteArray::fromHex(hex);
+    return frames;
+}
+
+QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames)
+{
+    QList<QByteArray> bytes;
+    for (const SimulatedFrame& frame : frames)
+        bytes << frame.bytes;
+    return bytes;
+}
+
+// The entry of a menu by its path of texts, the first text an entry of the
+// menu the named button opens.
+QAction* entry(MainWindowFixture& fix, const char* button, const QStringList& path)
+{
+    QMenu* menu = fix.widget<QPushButton>(button)->menu();
+    QAction* found = nullptr;
+    for (const QString& text : path) {
+        found = nullptr;
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->text() == text)
+                found = action;
+        }
+        if (!found)
+            return nullptr;
+        menu = found->menu();
+    }
+    return found;
+}
+
+// The modal window in words: its class and its title line; which of the two
+// version dialogs it is.
+QString describe(QWidget* modal)
+{
+    if (!modal)
+        return QStringLiteral("(none)");
+    QString words = QString::fromLatin1(modal->metaObject()->className());
+    if (auto* version = qobject_cast<FormVersion*>(modal)) {
+        const bool software = version->mGetTextLabel()->text() == QStringLiteral(ZK905_PRODUCT_VERSION);
+        return words + (software ? " (software)" : " (firmware)");
+    }
+    if (auto* title = modal->findChild<QLabel*>("title_label_tip"))
+        words += ": " + title->text();
+    return words;
+}
+
+} // namespace
+
+// What the menu entries, the scene buttons and the listening position are
+// connected to.
+class tst_MainWindowMenuConnections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyConnectionIsMade()
+    {
+        MainWindowFixture fix;
+        QCOMPARE(fix.window().mSignalConnectionCount(), 47);
+    }
+
+    // Each opens its dialog modally; the dialog's close button answers it.
+    // The hidden entries are triggered as the program could.
+    void entriesOpenTheirDialogs_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("entry"); // empty: the button is clicked
+        QTest::addColumn<QString>("dialog");
+        const char* const main = "title_btn_option";
+        QTest::newRow("factory reset") << main << QStringList{"Factory Reset"} << "ResetEQDialog: Tip";
+        QTest::newRow("high level gain") << main << QStringList{"High level Signal Gain"}
+                                         << "SystemParam: High level Signal Gain";
+        QTest::newRow("Bluetooth gain") << main << QStringList{"Bluetooth signal gain"}
+                                        << "SystemParam: Bluetooth signal gain";
+        QTest::newRow("USB gain") << main << QStringList{"USB Audio Gain"} << "SystemParam: USB Audio Gain";
+        QTest::newRow("noise gate") << main << QStringList{"Noise gate threshold"} << "FormNoiseGateThreshold: Tip";
+        QTest::newRow("high-priority source") << main << QStringList{"HPSIaction"} << "SystemParam: HPSIaction";
+        QTest::newRow("firmware version") << main << QStringList{"Firmware Version"} << "FormVersion (firmware)";
+        QTest::newRow("software version") << main << QStringList{"Software Version"} << "FormVersion (software)";
+        QTest::newRow("firmware update") << main << QStringList{"Firmware update"}
+                                         << "FirewareUpdateForm: Firmware update";
+        QTest::newRow("scene load button") << "title_btn_load" << QStringList() << "ZrSaveLoadDialog: Load";
+        QTest::newRow("scene save button") << "title_btn_save" << QStringList() << "ZrSaveLoadDialog: Save";
+    }
+    void entriesOpenTheirDialogs()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, entry);
+        QFETCH(QString, dialog);
+        MainWindowFixture fix;
+        QString shown;
+        ModalAnswerer answer([&shown](QWidget* modal) {
+            shown = describe(modal);
+            if (auto* close = modal->findChild<QAbstractButton*>("title_btn_close"))
+                close->click();
+        });
+        if (entry.isEmpty()) {
+            QTest::mouseClick(fix.widget<QPushButton>(button), Qt::LeftButton);
+        } else {
+            QAction* action = ::entry(fix, qPrintable(button), entry);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QVERIFY2(answer.answered(), qPrintable(answer.failure()));
+        QCOMPARE(shown, dialog);
+    }
+
+    // A recall writes the slot number to the preset parameter and reads the
+    // channels back; only one recall is checked at a time.
+    void recallingRock()
+    {
+        MainWindowFixture fix;
+        QVERIFY(fix.connectAmplifier());
+        QAction* lobby = entry(fix, "title_btn_scenes", {"Load", "Lobby"});
+        QAction* rock = entry(fix, "title_btn_scenes", {"Load", "Rock"});
+        QVERIFY(lobby && rock);
+        lobby->trigger();
+        QVERIFY(fix.waitForIdle());
+        fix.amp().clearFrames();
+        rock->trigger();
+        QVERIFY(rock->isChecked());
+        QVERIFY(!lobby->isChecked());
+        QVERIFY(fix.waitForIdle());
+        QEXPECT_FAIL("", "the recall reaches the device through the presets' binding and slot, not on this branch",
+                     Continue);
+        QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{RockFrame} + channelBlockReadFrames());
+    }
+
+    // Storing sends the slot number with the top bit set: entry "3" is -125.
+    void savingIntoSlotThree()
+    {
+        MainWindowFixture fix;
+        QVERIFY(fix.connectAmplifier());
+        QAction* three = entry(fix, "title_btn_scenes", {"Save", "3"});
+        QVERIFY(three);
+        QCOMPARE(three->data().toInt(), -125);
+        fix.amp().clearFrames();
+        three->trigger();
+        QVERIFY(fix.waitForIdle());
+        QEXPECT_FAIL("", "the store reaches the device through the presets' binding and slot, not on this branch",
+                     Continue);
+        QCOMPARE(bytesOf(fix.framesAt(0, 6)), QList<QByteArray>{SaveIntoThreeFrame});
+    }
+
+    // The hidden entry shows and hides the choice between the parametric and
+    // the dynamic EQ.
+    void activatingDynamicEQ()
+    {
+        MainWindowFixture fix;
+        QAction* deq = entry(fix, "title_btn_option", {"Activation DEQ"});
+        QVERIFY(deq);
+        auto* dynamic = fix.widget<QRadioButton>("title_rbtn_deq");
+        QVERIFY(dynamic->isHidden());
+        deq->trigger();
+        QVERIFY(!dynamic->isHidden());
+        deq->trigger();
+        QVERIFY(dynamic->isHidden());
+    }
+
+    // The four corner speakers of the listening position set the delays of
+    // front left, rear left, rear right and front right.
+    void listeningPositionSetsTheSeatDelays()
+    {
+        MainWindowFixture fix;
+        auto* regulator = fix.widget<ZrDelayRegulator>("main_widget_regulator");
+        auto* delays = fix.widget<ZrCombinationWidgetSC>("main_widget_chcontrol");
+        const std::array<ZrLineEdit*, 4> edits = {delays->mEditFL(), delays->mEditRL(), delays->mEditRR(),
+                                                  delays->mEditFR()};
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int item = 0; item < 4; ++item)
+            spies.push_back(
+                std::make_unique<QSignalSpy>(regulator->mItem(item), &ZrDelayRegulatorItem::mValueChanged));
+
+        ZrBall* ball = regulator->mBall();
+        const QPoint grab(ball->width() / 2, ball->height() / 2);
+        const QPoint travel(-15, 40); // left and down, inside the car
+        QTest::mousePress(ball, Qt::LeftButton, Qt::NoModifier, grab);
+        QMouseEvent move(QEvent::MouseMove, grab + travel, ball->mapToGlobal(grab + travel), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ball, &move);
+        QTest::mouseRelease(ball, Qt::LeftButton, Qt::NoModifier, ball->mapFromGlobal(move.globalPos()));
+
+        // The edit snaps the delay to its step; the four delays lie further apart.
+        for (int item = 0; item < 4; ++item) {
+            QCOMPARE(spies[item]->size(), 1);
+            const float delay = spies[item]->at(0).at(0).toFloat();
+            const float shown = edits[item]->mGetValue();
+            QVERIFY2(qAbs(shown - delay) <= 0.05f,
+                     qPrintable(QStringLiteral("item %1: %2 shows %3").arg(item).arg(delay).arg(shown)));
+        }
+    }
+};
+
+QTEST_MAIN(tst_MainWindowMenuConnections)
+#include "tst_MainWindowMenuConnections.moc"
