@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class GraphicsEQPoint;
@@ -56,6 +57,12 @@ public:
 
     // For tests: the device model the window drives.
     ZrVirtualDeviceZK905* mGetDevice() const { return m_device.get(); }
+
+    // Asks for a scene file name (parent, caption, directory, filter); empty
+    // when cancelled. QFileDialog asks unless a test answers instead.
+    using FileNameQuestion =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
+    void mSetFileNameQuestions(FileNameQuestion askSave, FileNameQuestion askOpen);
 
 public slots:
     void mReset();
@@ -165,6 +172,22 @@ private:
     // Channel selection (ZK905FormGraph.cpp).
     void mSelectChannel();
     int mSelectedChannel() const;
+
+    // Scene files and closing (ZK905FormScenes.cpp).
+    static QString mAskSaveFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter);
+    static QString mAskOpenFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter);
+    bool mMayClose();
+    bool mSaveSceneToFile();
+    QString mAskSceneFileNameToSave();
+    bool mConfirmReplace(const QString& fileName);
+    QString mSceneLoadError(const QString& path) const;
+    void mShowSceneMessage(const QString& text);
+
+    // Commands (ZK905FormCommands.cpp).
+    void mFillDelayFocusMatrix();
+    void mShowDynamicEQHolder(int index);
 
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
@@ -281,6 +304,8 @@ private:
 
     ZrSaveLoadDialog m_sceneSaveDialog;
     ZrSaveLoadDialog m_sceneLoadDialog;
+    FileNameQuestion m_askSaveFileName = &ZK905Form::mAskSaveFileNameByDialog;
+    FileNameQuestion m_askOpenFileName = &ZK905Form::mAskOpenFileNameByDialog;
     FreeLinkDialog m_freeLinkDialog;
 
     std::unique_ptr<Ui_ZK905Form> m_ui;
