@@ -270,10 +270,14 @@ void ZK905Form::mDisconnectBeforeExit()
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The question whether to save belongs to the close button's slot.
+// However the window is closed (its close button, the window manager), the
+// user is asked first about unsaved changes.
 void ZK905Form::closeEvent(QCloseEvent* event)
 {
-    ZrWidget::closeEvent(event);
+    if (mMayClose())
+        ZrWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void ZK905Form::mCreateMenus()

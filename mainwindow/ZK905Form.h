@@ -26,6 +26,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class GraphicsEQPoint;
@@ -59,6 +60,12 @@ public:
     ZrVirtualDeviceZK905* mGetDevice() const { return m_device.get(); }
     // For tests: how many of mConnectSignals' connections were made.
     int mSignalConnectionCount() const { return m_signalConnections; }
+
+    // Asks for a scene file name (parent, caption, directory, filter); empty
+    // when cancelled. QFileDialog asks unless a test answers instead.
+    using FileNameQuestion =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
+    void mSetFileNameQuestions(FileNameQuestion askSave, FileNameQuestion askOpen);
 
 public slots:
     void mReset();
@@ -168,6 +175,22 @@ private:
     // Channel selection (ZK905FormGraph.cpp).
     void mSelectChannel();
     int mSelectedChannel() const;
+
+    // Scene files and closing (ZK905FormScenes.cpp).
+    static QString mAskSaveFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter);
+    static QString mAskOpenFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter);
+    bool mMayClose();
+    bool mSaveSceneToFile();
+    QString mAskSceneFileNameToSave();
+    bool mConfirmReplace(const QString& fileName);
+    QString mSceneLoadError(const QString& path) const;
+    void mShowSceneMessage(const QString& text);
+
+    // Commands (ZK905FormCommands.cpp).
+    void mFillDelayFocusMatrix();
+    void mShowDynamicEQHolder(int index);
 
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
@@ -301,6 +324,8 @@ private:
 
     ZrSaveLoadDialog m_sceneSaveDialog;
     ZrSaveLoadDialog m_sceneLoadDialog;
+    FileNameQuestion m_askSaveFileName = &ZK905Form::mAskSaveFileNameByDialog;
+    FileNameQuestion m_askOpenFileName = &ZK905Form::mAskOpenFileNameByDialog;
     FreeLinkDialog m_freeLinkDialog;
 
     std::unique_ptr<Ui_ZK905Form> m_ui;

@@ -2,33 +2,177 @@
 
 #include "ui_ZK905Form.h"
 
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/ZrDeviceAttribute.h"
+#include "device/scene/SceneFile.h"
+#include "dialogs/CloseQuestionForm.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+const QString SceneFilter = QStringLiteral("*.sce");
+const QString SceneSuffix = QStringLiteral(".sce");
+
+constexpr int StoreFlag = 0x80;
+constexpr int UserSlots = 6;
+constexpr int FirstEffectSlot = 8;
+constexpr int LastEffectSlot = 15;
+
+constexpr int AllChannels = 255;
+
+} // namespace
+
+QString ZK905Form::mAskSaveFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString ZK905Form::mAskOpenFileNameByDialog(QWidget* parent, const QString& caption, const QString& dir,
+                                            const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+void ZK905Form::mSetFileNameQuestions(FileNameQuestion askSave, FileNameQuestion askOpen)
+{
+    m_askSaveFileName = std::move(askSave);
+    m_askOpenFileName = std::move(askOpen);
+}
+
 void ZK905Form::mDealSaveFile()
 {
+    mSaveSceneToFile();
+    m_sceneSaveDialog.hide();
 }
 
 void ZK905Form::mDealLoadFile()
 {
+    const QString path = m_askOpenFileName(nullptr, QString(), QString(), SceneFilter);
+    if (!path.isEmpty() && !m_device->mLoadFile(path))
+        mShowSceneMessage(mSceneLoadError(path));
+    m_sceneLoadDialog.hide();
 }
 
+// True once the scene is in a file; a cancelled dialog or a file that could
+// not be written is false, and the modified flag stays as it was.
+bool ZK905Form::mSaveSceneToFile()
+{
+    const QString path = mAskSceneFileNameToSave();
+    if (path.isEmpty())
+        return false;
+    if (!m_device->mSaveFile(path)) {
+        mShowSceneMessage(tr("场景文件保存失败"));
+        return false;
+    }
+    return true;
+}
+
+// The dialog adds no suffix here: a name typed without one gets ".sce". The
+// dialog asked about replacing the name typed, not this one, so an existing
+// file of that name is replaced only when the user says so.
+QString ZK905Form::mAskSceneFileNameToSave()
+{
+    const QString typed = m_askSaveFileName(nullptr, QString(), QString(), SceneFilter);
+    if (typed.isEmpty() || !QFileInfo(typed).suffix().isEmpty())
+        return typed;
+    const QString path = typed + SceneSuffix;
+    if (QFileInfo::exists(path) && !mConfirmReplace(QFileInfo(path).fileName()))
+        return QString();
+    return path;
+}
+
+bool ZK905Form::mConfirmReplace(const QString& fileName)
+{
+    ResetEQDialog question;
+    question.mSet2FUpText(tr("%1 已存在").arg(fileName));
+    question.mSet2FBottomText(tr("是否替换？"));
+    return question.exec() != 0;
+}
+
+// The model only says that the file was refused; the window tells why.
+QString ZK905Form::mSceneLoadError(const QString& path) const
+{
+    const QFileInfo file(path);
+    if (file.isFile() && file.isReadable() && file.size() != SceneFile::Size)
+        return tr("不是场景文件");
+    return tr("场景文件无法读取");
+}
+
+void ZK905Form::mShowSceneMessage(const QString& text)
+{
+    FormVersion message;
+    message.mGetTextLabel()->setText(text);
+    message.exec();
+}
+
+// The question is closeEvent's, so the window manager's close asks it too.
 void ZK905Form::mDealClose()
 {
+    close();
 }
 
+// Nothing unsaved is thrown away without the user's "否".
+bool ZK905Form::mMayClose()
+{
+    if (!m_device->mIsModified())
+        return true;
+    CloseQuestionForm question;
+    switch (question.exec()) {
+    case CloseQuestionResult_Save:
+        return mSaveSceneToFile();
+    case CloseQuestionResult_Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The action's data is the slot, with the top bit set for storing.
 void ZK905Form::mDealMode()
 {
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    m_device->mGetAttribute(AttributeID_ZK905_Mode)->mSetValue(action->data());
+    m_ui->main_widget_ch1->mChannelButton()->setChecked(true);
 }
 
 void ZK905Form::mDealCurrentMode(int nValue)
 {
-    Q_UNUSED(nValue)
+    if (nValue & StoreFlag)
+        return;
+    const int slot = nValue & 0x7F;
+    if (slot >= 1 && slot <= UserSlots)
+        m_recallActions.at(slot - 1)->setChecked(true);
+    else if (slot >= FirstEffectSlot && slot <= LastEffectSlot)
+        m_recallActions.at(slot - 2)->setChecked(true);
 }
 
 void ZK905Form::mDealReset(bool bReset)
 {
-    Q_UNUSED(bReset)
+    if (bReset)
+        m_device->mGetAttribute(AttributeID_ZK905_FactoryReset)->mSetValue(0xCC);
 }
 
+// The first button resets through one command, the second through the other;
+// "current" is the selected channel, channel 8 when no strip up to 7 is.
 void ZK905Form::mDealEQParamsReset(bool bResetAll)
 {
-    Q_UNUSED(bResetAll)
+    int channels = AllChannels;
+    if (!bResetAll) {
+        const auto strips = mChannelStrips();
+        const auto checked = std::find_if(strips.begin(), strips.end() - 1, [](ZrCombinationWidgetCH* strip) {
+            return strip->mChannelButton()->isChecked();
+        });
+        channels = int(checked - strips.begin()) + 1;
+    }
+    const quint16 id = sender() == m_ui->eqParams_btn_reset ? AttributeID_ZK905_EQReset : AttributeID_ZK905_EQResetM1;
+    m_device->mGetAttribute(id)->mSetValue(channels);
 }

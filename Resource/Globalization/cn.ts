@@ -226,6 +226,26 @@
         <translation>RST</translation>
     </message>
     <message>
+        <source>场景文件保存失败</source>
+        <translation>The scene file could not be saved</translation>
+    </message>
+    <message>
+        <source>场景文件无法读取</source>
+        <translation>The scene file cannot be read</translation>
+    </message>
+    <message>
+        <source>不是场景文件</source>
+        <translation>Not a scene file</translation>
+    </message>
+    <message>
+        <source>%1 已存在</source>
+        <translation>%1 already exists</translation>
+    </message>
+    <message>
+        <source>是否替换？</source>
+        <translation>Replace it?</translation>
+    </message>
+    <message>
         <source>直通</source>
         <translation>EQ PASS</translation>
     </message>

@@ -1,0 +1,524 @@
+#include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/WindowConnections.h"
+
+#include "controls/editors/ZrCombinationWidgetCH.h"
+#include "controls/widgets/ZrRadioButton.h"
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/ZrDeviceAttribute.h"
+#include "platform/VersionBlock.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+const QString DefaultScene = QStringLiteral(":/Resource/defualt.sce");
+constexpr int SceneSize = 4125;
+// Channel 1's high-pass family in a scene file: after the magic, the
+// high-pass filter at 11, behind its frequency and slope.
+constexpr int HighPassFamilyOfChannel1 = 5 + 11 + 5;
+
+const QList<int> ChannelBlocks = {1, 2, 3, 4, 5, 6, 7, 8};
+const QList<int> AllBlocks = {1, 0, 2, 3, 4, 5, 6, 7, 8};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QList<QVariant> parameterValues(ZrVirtualDeviceZK905& device)
+{
+    QList<QVariant> values;
+    for (quint16 id = 0; id < AttributeCount_ZK905; ++id)
+        values << device.mGetAttributeValue(id);
+    return values;
+}
+
+ZrDeviceAttribute* gainOfChannel2(ZrVirtualDeviceZK905& device)
+{
+    return device.mGetAttribute(quint16(channelAttributeID(2, AttributeID_ZK905_ChGain)));
+}
+
+} // namespace
+
+// Scene files, the question on closing, presets and resets, through the
+// window's own menus, buttons and dialogs, on the simulated amplifier.
+class tst_MainWindowScenes : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindowFixture> m_fix;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    // What the file dialogs answer; "-" fails the test when one is asked.
+    QString m_saveAnswer = QStringLiteral("-");
+    QString m_openAnswer = QStringLiteral("-");
+    QStringList m_dialogFilters;
+
+    ZK905Form& window() { return m_fix->window(); }
+    ZrVirtualDeviceZK905& device() { return m_fix->device(); }
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    ZK905Form::FileNameQuestion fileDialog(const QString* answer)
+    {
+        return [this, answer](QWidget*, const QString&, const QString&, const QString& filter) {
+            m_dialogFilters << filter;
+            if (*answer == QLatin1String("-"))
+                qWarning("a file dialog was asked that should not be");
+            return *answer == QLatin1String("-") ? QString() : *answer;
+        };
+    }
+
+    QMenu* sceneMenu() { return m_fix->widget<QPushButton>("title_btn_scenes")->menu(); }
+    QAction* importAction() { return sceneMenu()->actions().at(3); }
+    QAction* exportAction() { return sceneMenu()->actions().at(4); }
+    QAction* presetAction(int menu, int data)
+    {
+        for (QAction* action : sceneMenu()->actions().at(menu)->menu()->actions()) {
+            if (!action->isSeparator() && action->data().toInt() == data)
+                return action;
+        }
+        qFatal("no preset action with the data %d", data);
+        return nullptr;
+    }
+    QStringList checkedPresets()
+    {
+        QStringList checked;
+        for (QAction* action : sceneMenu()->actions().at(0)->menu()->actions()) {
+            if (action->isChecked())
+                checked << action->text();
+        }
+        return checked;
+    }
+    QAbstractButton* channelButton(int channel)
+    {
+        return m_fix->widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel))
+            ->mChannelButton();
+    }
+
+    // A change of the user's, as the bound gain edit of strip 2 makes it.
+    void changeSomething() { gainOfChannel2(device())->mSetValue(-6.0f); }
+
+    // A folder no file can be written into: a read-only one. Root writes
+    // there all the same, so for root a folder of /proc, which takes no files.
+    QString unwritableFolder()
+    {
+        const QString folder = path("read-only");
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        QFile probe(folder + "/probe");
+        if (!probe.open(QIODevice::WriteOnly))
+            return folder;
+        probe.remove();
+        return QStringLiteral("/proc/sys");
+    }
+
+    // A scene as another tuning left it: channel 2's gain at -6 dB.
+    QString otherScene()
+    {
+        ZrVirtualDeviceZK905 other;
+        if (!other.mLoadFile(DefaultScene))
+            qFatal("no default scene");
+        gainOfChannel2(other)->mSetValue(-6.0f);
+        if (!other.mSaveFile(path("other.sce")))
+            qFatal("cannot save the other scene");
+        return path("other.sce");
+    }
+
+    QList<int> blockReads()
+    {
+        QList<int> blocks;
+        for (const SimulatedFrame& frame : m_fix->framesAt(0, 4))
+            blocks << (frame.payload.isEmpty() ? -1 : quint8(frame.payload.at(0)));
+        return blocks;
+    }
+
+private slots:
+    // A Chinese start: the window shows its texts as written in the program.
+    void init()
+    {
+        VersionBlock block;
+        block.addTranslation(0x0804, 0x04B0);
+        block.setString("080404B0", "ProductName", "N27");
+        registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_fix = std::make_unique<MainWindowFixture>();
+        connectSceneAndCommandSlots(*m_fix);
+        m_saveAnswer = m_openAnswer = QStringLiteral("-");
+        m_dialogFilters.clear();
+        window().mSetFileNameQuestions(fileDialog(&m_saveAnswer), fileDialog(&m_openAnswer));
+    }
+    void cleanup()
+    {
+        m_fix.reset();
+        m_dir.reset();
+        clearVersionBlocks();
+    }
+
+    void savingRightAfterStartWritesTheDefaultScene()
+    {
+        m_saveAnswer = path("start");
+        DialogScript none;
+        exportAction()->trigger();
+        QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+        QCOMPARE(m_dialogFilters, QStringList{"*.sce"});
+
+        const QByteArray saved = fileBytes(path("start.sce"));
+        const QByteArray scene = fileBytes(DefaultScene);
+        QCOMPARE(saved.size(), SceneSize);
+        QCOMPARE(saved.left(HighPassFamilyOfChannel1), scene.left(HighPassFamilyOfChannel1));
+        QCOMPARE(saved.mid(HighPassFamilyOfChannel1 + 1), scene.mid(HighPassFamilyOfChannel1 + 1));
+        QCOMPARE(int(scene.at(HighPassFamilyOfChannel1)), int(CurverType_Butterworth));
+        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
+        QCOMPARE(int(saved.at(HighPassFamilyOfChannel1)), int(CurverType_Linkwitz));
+        QVERIFY(!device().mIsModified());
+    }
+
+    // The file dialog adds no suffix: a name typed without one gets ".sce".
+    void savedNamesEndInTheSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "live" << "live.sce";
+        QTest::newRow("the suffix") << "live.sce" << "live.sce";
+        QTest::newRow("another suffix") << "live.bak" << "live.bak";
+    }
+    void savedNamesEndInTheSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        m_saveAnswer = path(typed);
+        exportAction()->trigger();
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(fileBytes(path(written)).size(), SceneSize);
+    }
+
+    // The dialog asked about the name typed; the name with the suffix is
+    // another file, which is replaced only when the user says so.
+    void replacingTheFileWithTheSuffixIsAsked_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("是") << "main_btn_ok" << true;
+        QTest::newRow("否") << "main_btn_cancel" << false;
+        QTest::newRow("closed") << "title_btn_close" << false;
+    }
+    void replacingTheFileWithTheSuffixIsAsked()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, replaced);
+        writeFile(path("live.sce"), "an older scene");
+        changeSomething();
+        m_saveAnswer = path("live");
+        DialogScript script;
+        script.click("ResetEQDialog", button);
+        exportAction()->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY2(script.texts().contains("live.sce 已存在"), qPrintable(script.texts().join('|')));
+        QCOMPARE(fileBytes(path("live.sce")).size(), replaced ? SceneSize : 14);
+        QCOMPARE(device().mIsModified(), !replaced);
+    }
+
+    void aSceneThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("missing folder") << "missing/folder";
+    }
+    void aSceneThatCannotBeWrittenIsReported()
+    {
+        QFETCH(QString, folder);
+        const QString target = folder == "read-only" ? unwritableFolder() : path(folder);
+        changeSomething();
+        m_saveAnswer = target + "/scene.sce";
+        DialogScript script;
+        script.click("FormVersion", "title_btn_close");
+        exportAction()->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(script.texts(), (QStringList{"提示", "场景文件保存失败"}));
+        QVERIFY(device().mIsModified());
+        QVERIFY(!QFile::exists(m_saveAnswer));
+    }
+
+    void aFileThatIsNoSceneChangesNothing_data()
+    {
+        QTest::addColumn<int>("size"); // -1: no such file
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("4,124 bytes") << 4124 << false << "不是场景文件";
+        QTest::newRow("4,126 bytes") << 4126 << false << "不是场景文件";
+        QTest::newRow("4,124 bytes, connected") << 4124 << true << "不是场景文件";
+        QTest::newRow("gone") << -1 << false << "场景文件无法读取";
+    }
+    void aFileThatIsNoSceneChangesNothing()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, connected);
+        QFETCH(QString, message);
+        if (size >= 0)
+            writeFile(path("bad.sce"), fileBytes(otherScene()).leftJustified(size, '\0', true));
+        if (connected)
+            QVERIFY(m_fix->connectAmplifier());
+        changeSomething();
+        device().mClearModified();
+        QVERIFY(m_fix->waitForIdle());
+        m_fix->amp().clearFrames();
+        const QList<QVariant> before = parameterValues(device());
+
+        m_openAnswer = path("bad.sce");
+        DialogScript script;
+        script.click("FormVersion", "title_btn_close");
+        importAction()->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY2(script.texts().contains(message), qPrintable(script.texts().join('|')));
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(parameterValues(device()) == before);
+        QVERIFY(!device().mIsModified());
+        QVERIFY(m_fix->amp().frames().isEmpty());
+    }
+
+    void loadingWhileDisconnectedDecodesTheScene()
+    {
+        m_openAnswer = otherScene();
+        DialogScript none;
+        importAction()->trigger();
+        QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+        QCOMPARE(m_dialogFilters, QStringList{"*.sce"});
+        QCOMPARE(gainOfChannel2(device())->mGetValue().toFloat(), -6.0f);
+        QVERIFY(device().mIsModified());
+    }
+
+    // The bytes go to the device as a header and pieces; the channels the
+    // device then holds are read back.
+    void loadingWhileConnectedUploadsTheScene()
+    {
+        m_openAnswer = otherScene();
+        QVERIFY(m_fix->connectAmplifier());
+        m_fix->amp().clearFrames();
+        importAction()->trigger();
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> upload = m_fix->framesAt(0, 5);
+        QCOMPARE(upload.size(), 23);
+        QCOMPARE(upload.first().payload, QByteArray::fromHex("1d100000"));
+        QCOMPARE(m_fix->amp().normal().scenesApplied(), 1);
+        QCOMPARE(blockReads(), ChannelBlocks);
+        QCOMPARE(gainOfChannel2(device())->mGetValue().toFloat(), -6.0f);
+    }
+
+    // Both ways of closing ask about unsaved changes; a "是" whose scene does
+    // not reach a file keeps the window open.
+    void closingAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("dialogs"); // class/button, in order
+        QTest::addColumn<QString>("fileName");   // "-": no file dialog, "": cancelled
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        const QString yes = "CloseQuestionForm/main_btn_clear";
+        for (const QString way : {"close button", "window manager"}) {
+            const QByteArray name = way.toUtf8() + ": ";
+            QTest::newRow(name + "nothing unsaved") << way << false << QStringList() << "-" << true << false;
+            QTest::newRow(name + "否") << way << true << QStringList{"CloseQuestionForm/main_btn_defualt"} << "-"
+                                      << true << false;
+            QTest::newRow(name + "取消") << way << true << QStringList{"CloseQuestionForm/main_btn_cancel"} << "-"
+                                        << false << false;
+            QTest::newRow(name + "question closed") << way << true << QStringList{"CloseQuestionForm/title_btn_close"}
+                                                    << "-" << false << false;
+            QTest::newRow(name + "是") << way << true << QStringList{yes} << "scene" << true << true;
+            QTest::newRow(name + "是, file dialog cancelled") << way << true << QStringList{yes} << "" << false << false;
+            QTest::newRow(name + "是, scene not written")
+                << way << true << QStringList{yes, "FormVersion/title_btn_close"} << "missing/scene" << false << false;
+        }
+    }
+    void closingAsksAboutUnsavedChanges()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QString, fileName);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        device().mClearModified();
+        if (changed)
+            changeSomething();
+        m_saveAnswer = fileName.isEmpty() || fileName == "-" ? fileName : path(fileName);
+        DialogScript script;
+        for (const QString& dialog : dialogs)
+            script.click(dialog.section('/', 0, 0), dialog.section('/', 1));
+
+        if (way == "close button")
+            m_fix->widget<QPushButton>("title_btn_close")->click();
+        else
+            window().windowHandle()->close();
+
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(m_dialogFilters.size(), fileName == "-" ? 0 : 1);
+        QCOMPARE(window().isVisible(), !closes);
+        QCOMPARE(QFile::exists(path("scene.sce")), saved);
+        QCOMPARE(device().mIsModified(), changed && !saved);
+    }
+
+    // The device's preset slot checks its recall entry; a store command, or
+    // a slot without an entry, changes nothing.
+    void presetFromTheDeviceChecksItsEntry_data()
+    {
+        QTest::addColumn<int>("before"); // 0: none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("15") << 0 << 15 << QStringList{"摇滚"};
+        QTest::newRow("8") << 0 << 8 << QStringList{"大厅"};
+        QTest::newRow("user slot 1") << 0 << 1 << QStringList{"1"};
+        QTest::newRow("user slot 6") << 0 << 6 << QStringList{"6"};
+        QTest::newRow("0") << 0 << 0 << QStringList();
+        QTest::newRow("7") << 0 << 7 << QStringList();
+        QTest::newRow("16") << 0 << 16 << QStringList();
+        QTest::newRow("0x83") << 0 << 0x83 << QStringList();
+        QTest::newRow("16 after 15") << 15 << 16 << QStringList{"摇滚"};
+        QTest::newRow("a store after 15") << 15 << -126 << QStringList{"摇滚"};
+        QTest::newRow("9 after 15") << 15 << 9 << QStringList{"古典"};
+    }
+    void presetFromTheDeviceChecksItsEntry()
+    {
+        QFETCH(int, before);
+        QFETCH(int, mode);
+        QFETCH(QStringList, checked);
+        ZrDeviceAttribute* preset = device().mGetAttribute(AttributeID_ZK905_Mode);
+        if (before)
+            preset->mSetValue(before);
+        preset->mSetValue(mode);
+        QCOMPARE(checkedPresets(), checked);
+    }
+
+    void presetEntriesWriteTheSlot_data()
+    {
+        QTest::addColumn<int>("menu"); // 0: recall, 1: store
+        QTest::addColumn<int>("data");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("store into slot 2") << 1 << -126 << -126 << QByteArray::fromHex("82") << QList<int>()
+                                           << QStringList();
+        QTest::newRow("recall 摇滚") << 0 << 15 << 15 << QByteArray::fromHex("0f") << ChannelBlocks
+                                    << QStringList{"摇滚"};
+        QTest::newRow("recall user slot 3") << 0 << 3 << 3 << QByteArray::fromHex("03") << ChannelBlocks
+                                           << QStringList{"3"};
+    }
+    void presetEntriesWriteTheSlot()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, data);
+        QFETCH(int, value);
+        QFETCH(QByteArray, payload);
+        QFETCH(QList<int>, blocks);
+        QFETCH(QStringList, checked);
+        QVERIFY(m_fix->connectAmplifier());
+        channelButton(3)->click();
+        m_fix->amp().clearFrames();
+
+        presetAction(menu, data)->trigger();
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> written = m_fix->framesAt(0, 6);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().payload, payload);
+        QCOMPARE(device().mGetAttributeValue(AttributeID_ZK905_Mode).toInt(), value);
+        QCOMPARE(blockReads(), blocks);
+        QCOMPARE(checkedPresets(), checked);
+        QVERIFY(channelButton(1)->isChecked());
+    }
+
+    void factoryResetOnlyWithOK_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::newRow("是") << "main_btn_ok" << QByteArray::fromHex("e0a20500b70001cc64") << AllBlocks;
+        QTest::newRow("否") << "main_btn_cancel" << QByteArray() << QList<int>();
+        QTest::newRow("closed") << "title_btn_close" << QByteArray() << QList<int>();
+    }
+    void factoryResetOnlyWithOK()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, frame);
+        QFETCH(QList<int>, blocks);
+        QVERIFY(m_fix->connectAmplifier());
+        m_fix->amp().clearFrames();
+        DialogScript script;
+        script.click("ResetEQDialog", button);
+        m_fix->widget<QPushButton>("title_btn_option")->menu()->actions().at(2)->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> reset = m_fix->framesAt(0, 1);
+        QCOMPARE(reset.size(), frame.isEmpty() ? 0 : 1);
+        if (!frame.isEmpty())
+            QCOMPARE(reset.first().bytes, frame);
+        QCOMPARE(blockReads(), blocks);
+    }
+
+    // "所有" needs a second yes; "当前" is the selected channel.
+    void eqResetWritesAllOrTheSelectedChannel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<int>("index"); // 0: nothing written
+        QTest::addColumn<int>("value");
+        const QStringList all = {"ResetOutputForm/main_btn_clear", "ResetEQDialog/main_btn_ok"};
+        const QStringList current = {"ResetOutputForm/main_btn_defualt"};
+        QTest::newRow("all") << "eqParams_btn_reset" << 1 << all << 7 << 255;
+        QTest::newRow("all, second button") << "eqParams_btn_m1" << 1 << all << 23 << 255;
+        QTest::newRow("current, channel 3") << "eqParams_btn_reset" << 3 << current << 7 << 3;
+        QTest::newRow("current, channel 8") << "eqParams_btn_reset" << 8 << current << 7 << 8;
+        QTest::newRow("current, second button") << "eqParams_btn_m1" << 5 << current << 23 << 5;
+        QTest::newRow("all, then 否") << "eqParams_btn_reset" << 1
+                                     << QStringList{"ResetOutputForm/main_btn_clear", "ResetEQDialog/main_btn_cancel"}
+                                     << 0 << 0;
+        QTest::newRow("取消") << "eqParams_btn_reset" << 1 << QStringList{"ResetOutputForm/main_btn_cancel"} << 0 << 0;
+    }
+    void eqResetWritesAllOrTheSelectedChannel()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, channel);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, index);
+        QFETCH(int, value);
+        QVERIFY(m_fix->connectAmplifier());
+        channelButton(channel)->click();
+        m_fix->amp().clearFrames();
+        DialogScript script;
+        for (const QString& dialog : dialogs)
+            script.click(dialog.section('/', 0, 0), dialog.section('/', 1));
+        m_fix->widget<QPushButton>(button)->click();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY(m_fix->waitForIdle());
+
+        QList<SimulatedFrame> resets = m_fix->framesAt(0, 7) + m_fix->framesAt(0, 23);
+        QCOMPARE(resets.size(), index ? 1 : 0);
+        if (index) {
+            QCOMPARE(int(resets.first().index), index);
+            QCOMPARE(resets.first().payload, QByteArray(1, char(value)));
+            QCOMPARE(blockReads(), ChannelBlocks);
+        }
+    }
+};
+
+QTEST_MAIN(tst_MainWindowScenes)
+#include "tst_MainWindowScenes.moc"
