@@ -76,6 +76,7 @@ private:
     GraphicsEQPoint* mCreatePoint(const GraphicsEQPointSetup& setup);
     void mScaleMargins();
     void mShowQHandles(GraphicsEQPoint* point);
+    int mCurveIndex(const CoordinateSerialCurve* curve, float frequency) const;
 
     int m_alignLeft = 0;
     int m_alignRight = 0;
@@ -92,6 +93,8 @@ private:
     QList<CoordinateSerialGraphicsPoint*> m_sets;
     QList<CoordinateSerialCurve*> m_curveList;
     std::vector<std::unique_ptr<CoordinatePoint>> m_samples;
+    std::vector<float> m_sampleFrequencies; // the x of every curve's samples
+    bool m_samplesAscending = false;
     CoordinatePointMoveable* m_dragged = nullptr;
     GraphicsEQPoint* m_checkedPoint = nullptr;
     float m_pressOffsetX = 0.0f;

@@ -117,9 +117,9 @@ void GraphicsEQPoint::mEmitValueSignals()
     emit mValueChangedSlopType(m_curve);
 }
 
-void GraphicsEQPoint::mResponse(float* row, int c)
+void GraphicsEQPoint::mAddResponse(float* sum, int c)
 {
-    m_shape.mResponse(m_curve, mX(), mY(), m_qValue, row, c);
+    m_shape.mAddResponse(m_curve, mX(), mY(), m_qValue, sum, c);
 }
 
 void GraphicsEQPoint::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)

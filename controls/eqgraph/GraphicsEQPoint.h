@@ -55,8 +55,8 @@ public:
     ZrStateValue* mStateValue(int n) const { return m_stateValues.value(n); }
     void mChangeState(int n);
 
-    // The point's response, placed at curve index c, into row (512 floats).
-    void mResponse(float* row, int c);
+    // Adds the point's response, placed at curve index c, to sum (512 floats).
+    void mAddResponse(float* sum, int c);
 
 signals:
     void mValueChanged(float fGain, float fFreq, float fQValue);

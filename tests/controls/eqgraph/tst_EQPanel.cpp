@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -58,6 +59,33 @@ void moveMouse(QWidget* widget, QPoint pos)
 {
     QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+QVector<float> curveValues(const EQPanel& panel, int index)
+{
+    QVector<float> values;
+    for (const CoordinatePoint* sample : panel.mCurves()[index]->m_points)
+        values.append(sample->mY());
+    return values;
+}
+
+// The channel curve computed afresh from its points, with no shape cache.
+QVector<float> freshCurve(const EQPanel& panel, int index)
+{
+    const CoordinateSerialGraphicsPoint* set = panel.mPointSets()[index];
+    const CoordinateSerialCurve* curve = panel.mCurves()[index];
+    QVector<float> sum(kEQCurveSamples, 0.0f);
+    std::array<float, kEQCurveSamples> row;
+    for (int i = 0; i < set->mCount(); ++i) {
+        const GraphicsEQPoint* point = set->mPoint(i);
+        if (!point->mIsPointEnabled())
+            continue;
+        calcPointResponse(point->mCurveType(), point->mX(), point->mY(), point->mQ(), row.data(),
+                          curve->mNearestIndex(point->mX()));
+        for (int j = 0; j < kEQCurveSamples; ++j)
+            sum[j] += row[j];
+    }
+    return sum;
 }
 
 } // namespace
@@ -315,6 +343,31 @@ private slots:
         QVERIFY(std::isinf(samples[305 - 116]->mY()));
         QVERIFY(std::isfinite(samples[305 - 115]->mY()));
         QVERIFY(!p.panel.grab().isNull());
+    }
+
+    // The panel finds a point's curve index its own way; it must be the
+    // index of the curve's scan at every sample, at every half-way point
+    // (ties go up) and next to it, and beyond both ends.
+    void pointLandsOnTheCurvesNearestSample()
+    {
+        Panel p;
+        GraphicsEQPoint* point = p.point(3);
+        const QVector<float> samples = [&] {
+            QVector<float> x;
+            for (const CoordinatePoint* sample : p.panel.mCurves()[0]->m_points)
+                x.append(sample->mX());
+            return x;
+        }();
+        QVector<float> frequencies = {samples.first() / 2, samples.last() * 2, NAN};
+        for (int i = 0; i + 1 < samples.size(); ++i) {
+            const float half = samples[i] + (samples[i + 1] - samples[i]) / 2;
+            frequencies << samples[i] << half << std::nextafter(half, 0.0f) << std::nextafter(half, 1e9f);
+        }
+        for (float frequency : qAsConst(frequencies)) {
+            point->mSetEQPointValue(EQPointValue{0, 0, frequency, 9, 4});
+                if (curveValues(p.panel, 0) != freshCurve(p.panel, 0))
+                QFAIL(qPrintable(QString("at %1 Hz").arg(double(frequency), 0, 'g', 9)));
+        }
     }
 
     void checkingAPointMovesTheHandles()

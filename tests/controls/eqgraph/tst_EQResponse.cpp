@@ -429,8 +429,8 @@ private slots:
                               {0, 2000, -6, 4, 350}, {1, 2000, -6, 4, 350}, {4, 19.6f, 0, 0.64f, 40},
                               {4, 50, 0, 0.64f, 60}, {6, 50, 0, 0.64f, 60}};
         for (const Step& s : steps) {
-            Row cached;
-            cache.mResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
+            Row cached{};
+            cache.mAddResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
             QCOMPARE(cached, response(s.type, s.freq, s.gain, s.q, s.c));
         }
     }
