@@ -105,6 +105,7 @@ void EQPanel::mCreateCurves()
             curve->m_points.append(m_samples.back().get());
         }
     }
+    m_staleCurves.assign(m_curveList.size(), false);
 }
 
 void EQPanel::mUpdateAxisLengths()
@@ -130,6 +131,7 @@ void EQPanel::mUpdateChannelCurve(int index)
 {
     if (index < 0 || index >= m_sets.size() || index >= m_curveList.size())
         return;
+    m_staleCurves[index] = false;
     CoordinateSerialGraphicsPoint* set = m_sets[index];
     if (!set->mIsCurveEnabled())
         return;
@@ -152,6 +154,32 @@ int EQPanel::mCurveIndex(const CoordinateSerialCurve* curve, float frequency) co
     if (!m_samplesAscending)
         return curve->mNearestIndex(frequency);
     return nearestAscendingIndex(m_sampleFrequencies, frequency);
+}
+
+void EQPanel::mCurveChanged(int index)
+{
+    update();
+    if (index < 0 || index >= int(m_staleCurves.size()))
+        return;
+    m_staleCurves[index] = true;
+    if (m_staleCurvesQueued)
+        return;
+    m_staleCurvesQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_staleCurvesQueued = false;
+            mUpdateStaleCurves();
+        },
+        Qt::QueuedConnection);
+}
+
+void EQPanel::mUpdateStaleCurves()
+{
+    for (int i = 0; i < int(m_staleCurves.size()); ++i) {
+        if (m_staleCurves[i])
+            mUpdateChannelCurve(i);
+    }
 }
 
 void EQPanel::mUpdateAllCurves()
@@ -239,6 +267,7 @@ void EQPanel::mouseReleaseEvent(QMouseEvent* event)
 
 void EQPanel::paintEvent(QPaintEvent* event)
 {
+    mUpdateStaleCurves(); // a paint may come before the queued update
     {
         QPainter background(this);
         QStyleOption option;

@@ -97,10 +97,8 @@ void GraphicsEQPoint::mPointChanged(bool bEmit)
 {
     mDeriveCurveType();
     mWriteHolder();
-    if (auto* panel = qobject_cast<EQPanel*>(parentWidget())) {
-        panel->mUpdateChannelCurve(m_set);
-        panel->update();
-    }
+    if (auto* panel = qobject_cast<EQPanel*>(parentWidget()))
+        panel->mCurveChanged(m_set);
     if (bEmit)
         mEmitValueSignals();
 }

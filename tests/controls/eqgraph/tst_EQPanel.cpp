@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace eqfixture;
 
@@ -61,6 +62,12 @@ void moveMouse(QWidget* widget, QPoint pos)
     QApplication::sendEvent(widget, &move);
 }
 
+// Point changes reach their curve once control is back in the event loop.
+void finishEventLoopTurn()
+{
+    QCoreApplication::processEvents();
+}
+
 QVector<float> curveValues(const EQPanel& panel, int index)
 {
     QVector<float> values;
@@ -87,6 +94,8 @@ QVector<float> freshCurve(const EQPanel& panel, int index)
     }
     return sum;
 }
+
+enum PointChange { ChannelSwitch, Drag, HolderValue, EditorValue, FilterValue };
 
 } // namespace
 
@@ -318,14 +327,18 @@ private slots:
         // Both filters off: a flat curve.
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{19.6f, SlopeType_12dB, CurverType_Linkwitz});
+        finishEventLoopTurn();
         const auto& samples = p.panel.mCurves()[0]->m_points;
         for (CoordinatePoint* sample : samples)
             QCOMPARE(sample->mY(), 0.0f);
         p.point(0)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY() - 12) < 1e-3);
         p.point(1)->mSetEQPointValue(EQPointValue{0, 0, 1000, -12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY()) < 1e-3);
         p.point(1)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY() - 24) < 2e-3);
         p.point(1)->mSetPointEnabled(false);
         p.panel.mUpdateChannelCurve(0);
@@ -339,10 +352,67 @@ private slots:
         Panel p;
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{1000, SlopeType_12dB, CurverType_Linkwitz});
+        finishEventLoopTurn();
         const auto& samples = p.panel.mCurves()[0]->m_points;
         QVERIFY(std::isinf(samples[305 - 116]->mY()));
         QVERIFY(std::isfinite(samples[305 - 115]->mY()));
         QVERIFY(!p.panel.grab().isNull());
+    }
+
+    // However a point changes, the curve that is next painted, or that is
+    // left when control returns to the event loop (a hidden panel paints
+    // nothing), is the one computed afresh from the points.
+    void curveFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("byPaint");
+        const std::pair<const char*, PointChange> changes[] = {{"channel switch", ChannelSwitch},
+                                                               {"drag", Drag},
+                                                               {"value from the holder", HolderValue},
+                                                               {"value from an editor", EditorValue},
+                                                               {"filter slope and frequency", FilterValue}};
+        for (const auto& [name, change] : changes) {
+            QTest::newRow(qPrintable(QString("%1, event loop").arg(name))) << int(change) << false;
+            QTest::newRow(qPrintable(QString("%1, paint").arg(name))) << int(change) << true;
+        }
+    }
+    void curveFollowsEveryChange()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, byPaint);
+        Panel p;
+        tuneHolders(p.panel.mPointSets()[0], 8);
+        p.panel.grab(); // places the labels of the tuning
+        const QVector<float> before = curveValues(p.panel, 0);
+        switch (change) {
+        case ChannelSwitch:
+            showHolder(p.panel.mPointSets()[0], 5);
+            break;
+        case Drag: {
+            const QPoint centre = p.point(12)->mCenter().toPoint();
+            QTest::mousePress(&p.panel, Qt::LeftButton, {}, centre);
+            moveMouse(&p.panel, centre + QPoint(15, -20));
+            break;
+        }
+        case HolderValue:
+            p.point(7)->mStateValue(0)->mSetValue(EQPointValue{0, 0, 2500, -7.5f, 3.3f});
+            break;
+        case EditorValue:
+            p.point(20)->mSetQValue(9);
+            break;
+        case FilterValue:
+            p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{150, SlopeType_48dB, CurverType_Bessel});
+            break;
+        }
+        if (byPaint) {
+            p.panel.grab();
+        } else {
+            p.panel.hide();
+            finishEventLoopTurn();
+        }
+        const QVector<float> after = curveValues(p.panel, 0);
+        QVERIFY(after != before);
+        QCOMPARE(after, freshCurve(p.panel, 0));
     }
 
     // The panel finds a point's curve index its own way; it must be the
@@ -351,6 +421,7 @@ private slots:
     void pointLandsOnTheCurvesNearestSample()
     {
         Panel p;
+        p.panel.hide(); // no paint on every step
         GraphicsEQPoint* point = p.point(3);
         const QVector<float> samples = [&] {
             QVector<float> x;
@@ -365,7 +436,8 @@ private slots:
         }
         for (float frequency : qAsConst(frequencies)) {
             point->mSetEQPointValue(EQPointValue{0, 0, frequency, 9, 4});
-                if (curveValues(p.panel, 0) != freshCurve(p.panel, 0))
+            finishEventLoopTurn();
+            if (curveValues(p.panel, 0) != freshCurve(p.panel, 0))
                 QFAIL(qPrintable(QString("at %1 Hz").arg(double(frequency), 0, 'g', 9)));
         }
     }
