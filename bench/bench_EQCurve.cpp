@@ -4,6 +4,7 @@
 //   BM_ChannelCurve, shape caches warm          within 2x of BM_ChannelCurveFloor
 //   BM_ChannelCurveCold, every shape recomputed within 1.5x of BM_ChannelCurveColdFloor
 //   BM_ChannelSwitch, 33 points to another of 8 channels, curve included: < 0.5 ms
+//   BM_ChannelSwitchCold, the same when none of the shapes is cached
 //   BM_DragStep, mouse move to curve updated, no paint: < 1 ms
 // The floors are the plainest code doing the same arithmetic on the same
 // channel: each shape placed as fill/copy/fill ranges with its slope factor
@@ -11,6 +12,7 @@
 // sampled from tabled angles with one log10 of N/D (the library keeps the
 // floats of the two-log form).
 #include "controls/eqgraph/EQResponse.h"
+#include "controls/values/ZrStateValue.h"
 #include "device/parameters/ZrMetaTypes.h"
 #include "tests/controls/eqgraph/EQPanelFixture.h"
 
@@ -233,8 +235,8 @@ void BM_ChannelCurveColdFloor(benchmark::State& state)
 BENCHMARK(BM_ChannelCurveColdFloor)->Unit(benchmark::kMicrosecond);
 
 // Every iteration shows the next channel on all 33 points, as the window
-// does, and lets the event loop's curve update run. The shapes of the
-// channel shown are not cached: each switch recomputes them.
+// does, and lets the event loop's curve update run; after the first round
+// each channel finds the shapes it had.
 void BM_ChannelSwitch(benchmark::State& state)
 {
     TunedPanel tuned;
@@ -246,6 +248,30 @@ void BM_ChannelSwitch(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChannelSwitch)->Unit(benchmark::kMicrosecond);
+
+// The same, but every band gain of the next channel has changed while it was
+// not shown (as after a scene load), so its shapes are all recomputed.
+void BM_ChannelSwitchCold(benchmark::State& state)
+{
+    TunedPanel tuned;
+    int holder = 0;
+    float nudge = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        holder = (holder + 1) % kChannels;
+        nudge = nudge > 0 ? -0.01f : 0.01f;
+        for (int i = 0; i < kBands; ++i) {
+            ZrStateValue* value = tuned.set()->mPoint(i)->mStateValue(holder);
+            EQPointValue band = *value->mToEQPointValue();
+            band.gain += nudge;
+            value->mSetValue(band);
+        }
+        state.ResumeTiming();
+        showHolder(tuned.set(), holder);
+        tuned.finishTurn();
+    }
+}
+BENCHMARK(BM_ChannelSwitchCold)->Unit(benchmark::kMicrosecond);
 
 // Mouse moves on a dragged band point, alternating between two places so
 // that both frequency and gain change every step.

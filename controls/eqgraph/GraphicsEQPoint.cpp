@@ -117,7 +117,7 @@ void GraphicsEQPoint::mEmitValueSignals()
 
 void GraphicsEQPoint::mAddResponse(float* sum, int c)
 {
-    m_shape.mAddResponse(m_curve, mX(), mY(), m_qValue, sum, c);
+    m_shapes[m_currentState].mAddResponse(m_curve, mX(), mY(), m_qValue, sum, c);
 }
 
 void GraphicsEQPoint::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)

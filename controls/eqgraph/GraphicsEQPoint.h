@@ -5,6 +5,7 @@
 #include "device/parameters/EQPointValue.h"
 #include "device/parameters/EQPointValueSlope.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 
@@ -107,5 +108,6 @@ private:
     int m_curve = 0;
     float m_qValue = 1.0f;
     int m_curver = CurverType_Linkwitz;
-    EQPointShape m_shape;
+    // One shape per holder: switching back to a channel finds its shapes.
+    QHash<const ZrStateValue*, EQPointShape> m_shapes;
 };

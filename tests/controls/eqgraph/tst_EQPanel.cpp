@@ -95,7 +95,7 @@ QVector<float> freshCurve(const EQPanel& panel, int index)
     return sum;
 }
 
-enum PointChange { ChannelSwitch, Drag, HolderValue, EditorValue, FilterValue };
+enum PointChange { ChannelSwitch, SwitchBackAfterHiddenChange, Drag, HolderValue, EditorValue, FilterValue };
 
 } // namespace
 
@@ -367,6 +367,8 @@ private slots:
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("byPaint");
         const std::pair<const char*, PointChange> changes[] = {{"channel switch", ChannelSwitch},
+                                                               {"switch back after a hidden change",
+                                                                SwitchBackAfterHiddenChange},
                                                                {"drag", Drag},
                                                                {"value from the holder", HolderValue},
                                                                {"value from an editor", EditorValue},
@@ -386,6 +388,14 @@ private slots:
         const QVector<float> before = curveValues(p.panel, 0);
         switch (change) {
         case ChannelSwitch:
+            showHolder(p.panel.mPointSets()[0], 5);
+            break;
+        case SwitchBackAfterHiddenChange: // channel 6 changes while channel 1 is shown
+            showHolder(p.panel.mPointSets()[0], 5);
+            p.panel.grab();
+            showHolder(p.panel.mPointSets()[0], 0);
+            p.panel.grab();
+            p.point(9)->mStateValue(5)->mSetValue(EQPointValue{0, 0, 700, 10.5f, 6});
             showHolder(p.panel.mPointSets()[0], 5);
             break;
         case Drag: {
