@@ -304,9 +304,10 @@ void placePointShape(int type, float freq, const float* shape, float* row, int c
     // Sample 256 lands on index c; where the shape does not reach, its first
     // or its last sample (511) goes on.
     const int begin = std::clamp(c - 256, 0, kEQCurveSamples);
-    const int end = std::clamp(c + 256, 0, kEQCurveSamples);
+    const int end = std::clamp(c + 256, begin, kEQCurveSamples);
     std::fill(row, row + begin, shape[0]);
-    std::copy(shape + 256 + begin - c, shape + 256 + end - c, row + begin);
+    if (begin < end) // an index off the curve shows only one end value
+        std::copy(shape + 256 + begin - c, shape + 256 + end - c, row + begin);
     std::fill(row + end, row + kEQCurveSamples, shape[kEQCurveSamples - 1]);
 }
 

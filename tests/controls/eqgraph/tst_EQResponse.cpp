@@ -370,7 +370,7 @@ private slots:
     // sample by sample: gains at both ends and near 0 (where the dB values
     // are tiny and rounding is closest), Q and shelf slope extremes, the
     // impossible shelf slopes, pass filters of every family around their
-    // off frequencies, and placements at the ends of the curve.
+    // off frequencies, and placements at the ends of the curve and off it.
     void responseIsBitIdenticalToTheFormula_data()
     {
         QTest::addColumn<int>("type");
@@ -394,7 +394,7 @@ private slots:
         QFETCH(QVector<float>, qs);
         const float gains[] = {-24, -12.5f, -6, -1, -0.1f, -0.001f, 0, 0.001f, 0.05f, 3, 6, 12, 24, NAN};
         const float frequencies[] = {19.6f, 19.7f, 1000, 20599, 20600};
-        const int placements[] = {0, 1, 45, 255, 256, 305, 510, 511};
+        const int placements[] = {0, 1, 45, 255, 256, 305, 510, 511, -300, 1000};
         for (float gain : gains) {
             for (float q : qs) {
                 float shape[kEQShapeSamples];
