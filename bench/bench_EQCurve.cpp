@@ -1,6 +1,7 @@
 // Speed of the EQ graph's curve work on one core; the curve figures stand
 // beside floors run in the same process (the machine is shared: compare
-// ratios):
+// ratios, best with --benchmark_repetitions=10
+// --benchmark_enable_random_interleaving=true):
 //   BM_ChannelCurve, shape caches warm          within 2x of BM_ChannelCurveFloor
 //   BM_ChannelCurveCold, every shape recomputed within 1.5x of BM_ChannelCurveColdFloor
 //   BM_ChannelSwitch, 33 points to another of 8 channels, curve included: < 0.5 ms
