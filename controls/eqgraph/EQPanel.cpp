@@ -101,8 +101,8 @@ void EQPanel::mCreateCurves()
     m_samplesAscending = isAscending(m_sampleFrequencies);
     for (CoordinateSerialCurve* curve : qAsConst(m_curveList)) {
         for (float frequency : m_sampleFrequencies) {
-            m_samples.push_back(std::make_unique<CoordinatePoint>(frequency, 0.0f));
-            curve->m_points.append(m_samples.back().get());
+            m_samples.emplace_back(frequency, 0.0f);
+            curve->m_points.append(&m_samples.back());
         }
     }
     m_staleCurves.assign(m_curveList.size(), false);

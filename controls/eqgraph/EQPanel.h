@@ -10,6 +10,7 @@
 #include <QList>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -98,7 +99,7 @@ private:
     static constexpr int kBaseLeft = 43, kBaseTop = 10, kBaseBottom = 26, kBaseRight = 5;
     QList<CoordinateSerialGraphicsPoint*> m_sets;
     QList<CoordinateSerialCurve*> m_curveList;
-    std::vector<std::unique_ptr<CoordinatePoint>> m_samples;
+    std::deque<CoordinatePoint> m_samples; // in blocks, as a curve update writes them
     std::vector<float> m_sampleFrequencies; // the x of every curve's samples
     bool m_samplesAscending = false;
     std::vector<bool> m_staleCurves;
