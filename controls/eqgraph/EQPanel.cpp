@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,6 +21,33 @@ namespace {
 QPointF roundedPos(const QPointF& pos)
 {
     return QPointF(std::floor(pos.x() + 0.5), std::floor(pos.y() + 0.5));
+}
+
+bool isAscending(const std::vector<float>& values)
+{
+    for (size_t i = 1; i < values.size(); ++i) {
+        if (!(values[i - 1] <= values[i]))
+            return false;
+    }
+    return true;
+}
+
+// The rule of CoordinateSerial::mNearestIndex on ascending samples: the first
+// sample at or above x closes the first pair that brackets x.
+int nearestAscendingIndex(const std::vector<float>& samples, float x)
+{
+    const int count = int(samples.size());
+    if (count < 2)
+        return 0;
+    const auto upper = std::lower_bound(samples.begin() + 1, samples.end(), x);
+    if (upper == samples.end())
+        return x > samples.back() ? count - 1 : 0;
+    const int i = int(upper - samples.begin()) - 1;
+    const float lo = samples[i];
+    const float hi = samples[i + 1];
+    if (!(lo <= x))
+        return 0;
+    return (hi - x <= x - lo) ? i + 1 : i;
 }
 
 } // namespace
@@ -67,12 +95,17 @@ void EQPanel::mCreateCurves()
         m_series.push_back(std::move(curve));
     }
     const float step = m_freqAxis.mLength() / 511;
+    m_sampleFrequencies.resize(kEQCurveSamples);
+    for (int j = 0; j < kEQCurveSamples; ++j)
+        m_sampleFrequencies[j] = m_freqAxis.mLengthToValue(j * step);
+    m_samplesAscending = isAscending(m_sampleFrequencies);
     for (CoordinateSerialCurve* curve : qAsConst(m_curveList)) {
-        for (int j = 0; j < kEQCurveSamples; ++j) {
-            m_samples.push_back(std::make_unique<CoordinatePoint>(m_freqAxis.mLengthToValue(j * step), 0.0f));
-            curve->m_points.append(m_samples.back().get());
+        for (float frequency : m_sampleFrequencies) {
+            m_samples.emplace_back(frequency, 0.0f);
+            curve->m_points.append(&m_samples.back());
         }
     }
+    m_staleCurves.assign(m_curveList.size(), false);
 }
 
 void EQPanel::mUpdateAxisLengths()
@@ -98,22 +131,55 @@ void EQPanel::mUpdateChannelCurve(int index)
 {
     if (index < 0 || index >= m_sets.size() || index >= m_curveList.size())
         return;
+    m_staleCurves[index] = false;
     CoordinateSerialGraphicsPoint* set = m_sets[index];
     if (!set->mIsCurveEnabled())
         return;
     CoordinateSerialCurve* curve = m_curveList[index];
     std::array<float, kEQCurveSamples> sum{};
-    std::array<float, kEQCurveSamples> row;
     for (int i = 0; i < set->mCount(); ++i) {
         GraphicsEQPoint* point = set->mPoint(i);
-        if (!point->mIsPointEnabled())
-            continue;
-        point->mResponse(row.data(), curve->mNearestIndex(point->mX()));
-        for (int j = 0; j < kEQCurveSamples; ++j)
-            sum[j] += row[j];
+        if (point->mIsPointEnabled())
+            point->mAddResponse(sum.data(), mCurveIndex(curve, point->mX()));
     }
-    for (int j = 0; j < kEQCurveSamples && j < curve->m_points.size(); ++j)
-        curve->m_points[j]->mSetY(sum[j], false, false, true);
+    const QList<CoordinatePoint*>& samples = curve->m_points;
+    for (int j = 0; j < kEQCurveSamples && j < samples.size(); ++j)
+        samples[j]->mSetY(sum[j], false, false, true);
+}
+
+// Every curve has the samples of m_sampleFrequencies, which climb with the
+// axis's ticks, so a binary search finds the index the curve's scan would.
+int EQPanel::mCurveIndex(const CoordinateSerialCurve* curve, float frequency) const
+{
+    if (!m_samplesAscending)
+        return curve->mNearestIndex(frequency);
+    return nearestAscendingIndex(m_sampleFrequencies, frequency);
+}
+
+void EQPanel::mCurveChanged(int index)
+{
+    update();
+    if (index < 0 || index >= int(m_staleCurves.size()))
+        return;
+    m_staleCurves[index] = true;
+    if (m_staleCurvesQueued)
+        return;
+    m_staleCurvesQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_staleCurvesQueued = false;
+            mUpdateStaleCurves();
+        },
+        Qt::QueuedConnection);
+}
+
+void EQPanel::mUpdateStaleCurves()
+{
+    for (int i = 0; i < int(m_staleCurves.size()); ++i) {
+        if (m_staleCurves[i])
+            mUpdateChannelCurve(i);
+    }
 }
 
 void EQPanel::mUpdateAllCurves()
@@ -201,6 +267,7 @@ void EQPanel::mouseReleaseEvent(QMouseEvent* event)
 
 void EQPanel::paintEvent(QPaintEvent* event)
 {
+    mUpdateStaleCurves(); // a paint may come before the queued update
     {
         QPainter background(this);
         QStyleOption option;

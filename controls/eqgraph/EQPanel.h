@@ -10,6 +10,7 @@
 #include <QList>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     void mLayoutAxes();
     void mUpdateChannelCurve(int index);
     void mUpdateAllCurves();
+    // A point of set `index` changed: its curve is recomputed once for all
+    // the changes of this event-loop turn (a channel switch changes every
+    // point), when control returns to the event loop and at the latest
+    // before the next paint.
+    void mCurveChanged(int index);
     void mSetCurveColor(int index, const QColor& color);
     void mSetAxisColor(const QColor& color);
     CoordinatePointMoveable* mPointAt(const QPointF& pos) const;
@@ -76,6 +82,8 @@ private:
     GraphicsEQPoint* mCreatePoint(const GraphicsEQPointSetup& setup);
     void mScaleMargins();
     void mShowQHandles(GraphicsEQPoint* point);
+    void mUpdateStaleCurves();
+    int mCurveIndex(const CoordinateSerialCurve* curve, float frequency) const;
 
     int m_alignLeft = 0;
     int m_alignRight = 0;
@@ -91,7 +99,11 @@ private:
     static constexpr int kBaseLeft = 43, kBaseTop = 10, kBaseBottom = 26, kBaseRight = 5;
     QList<CoordinateSerialGraphicsPoint*> m_sets;
     QList<CoordinateSerialCurve*> m_curveList;
-    std::vector<std::unique_ptr<CoordinatePoint>> m_samples;
+    std::deque<CoordinatePoint> m_samples; // in blocks, as a curve update writes them
+    std::vector<float> m_sampleFrequencies; // the x of every curve's samples
+    bool m_samplesAscending = false;
+    std::vector<bool> m_staleCurves;
+    bool m_staleCurvesQueued = false;
     CoordinatePointMoveable* m_dragged = nullptr;
     GraphicsEQPoint* m_checkedPoint = nullptr;
     float m_pressOffsetX = 0.0f;

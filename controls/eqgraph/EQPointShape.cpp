@@ -1,6 +1,6 @@
 #include "controls/eqgraph/EQPointShape.h"
 
-void EQPointShape::mResponse(int type, float freq, float gain, float q, float* row, int c)
+void EQPointShape::mAddResponse(int type, float freq, float gain, float q, float* sum, int c)
 {
     if (!m_valid || type != m_type || gain != m_gain || q != m_q) {
         calcPointShape(type, gain, q, m_shape);
@@ -9,5 +9,5 @@ void EQPointShape::mResponse(int type, float freq, float gain, float q, float* r
         m_gain = gain;
         m_q = q;
     }
-    placePointShape(type, freq, m_shape, row, c);
+    addPointShape(type, freq, m_shape, sum, c);
 }

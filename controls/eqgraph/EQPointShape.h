@@ -2,13 +2,14 @@
 
 #include "controls/eqgraph/EQResponse.h"
 
-// The sampled prototype of one point, kept until its type, gain or Q change:
-// dragging sideways and switching between equal channels then only slide it.
+// The sampled prototype of one point, slope multiplier applied, kept until
+// its type, gain or Q change: dragging sideways and switching between equal
+// channels then only slide it.
 class EQPointShape
 {
 public:
-    // Writes the point's response at curve index c into row (512 floats).
-    void mResponse(int type, float freq, float gain, float q, float* row, int c);
+    // Adds the point's response at curve index c to sum (512 floats).
+    void mAddResponse(int type, float freq, float gain, float q, float* sum, int c);
 
 private:
     bool m_valid = false;

@@ -1,7 +1,12 @@
 #include "controls/eqgraph/EQResponse.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +19,9 @@ const double kPhiFirst = 3.764943479771468e-05;
 const double kPhiLast = 3.9999623505652027;
 const double kHighPassOffFrequency = 19.7;
 const double kLowPassOffFrequency = 20600.0;
+const int kShelfHalfWidth = 136;
+const int kPassHalfWidth = 116;
+const double kDbPerNeper = 4.342944819032518; // 10 / ln 10
 // Editors never go below this Q; a smaller one (from a file) would divide by zero.
 const float kSmallestQ = 0.4f;
 
@@ -56,11 +64,39 @@ double polynomial(double x0, double x1, double x2, double phi)
     return (x0 + x1 + x2) * (x0 + x1 + x2) + (x0 * x2 * phi - (x1 * (x0 + x2) + 4 * x0 * x2)) * phi;
 }
 
-double magnitudeDb(const BiquadCoefficients& c, double phi)
+// The response in dB as drawn: 10 log10(N) - 10 log10(D) less the offset,
+// rounded to a float.
+float referenceDb(double n, double d, double offset)
 {
-    const double n = polynomial(c.b0, c.b1, c.b2, phi);
-    const double d = polynomial(c.a0, c.a1, c.a2, phi);
-    return 10 * std::log10(n) - 10 * std::log10(d);
+    return float(10 * std::log10(n) - 10 * std::log10(d) - offset);
+}
+
+int binaryExponent(double normal)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &normal, sizeof bits);
+    return int((bits >> 52) & 0x7ff) - 1023;
+}
+
+// The float of referenceDb, given an estimate of it from one natural log of
+// N/D. The estimate and the two-log form each stay within a few units in the
+// last place of their terms: |10 log10 D|, which D's exponent bounds, and
+// |10 log10 N|, at most the result plus that. `slack` is over four times
+// their sum for logs off by up to two units. When no float rounding boundary
+// lies within the slack both round to the same float; otherwise, and when D
+// or N/D is not a normal number, the two logs are taken.
+float roundedDb(double n, double d, double estimate, double offset)
+{
+    const double ratio = n / d;
+    if (d >= DBL_MIN && ratio >= DBL_MIN && ratio <= DBL_MAX) {
+        if (n == d) // the two logs cancel exactly
+            return float(0.0 - offset);
+        const double slack =
+            0x1p-48 * (6.04 * (std::abs(binaryExponent(d)) + 1) + 2 * (std::abs(estimate) + std::abs(offset)) + 1);
+        if (float(estimate - slack) == float(estimate + slack))
+            return float(estimate);
+    }
+    return referenceDb(n, d, offset);
 }
 
 double phiAt(double theta)
@@ -82,6 +118,29 @@ double windowedPhi(int k, int halfWidth)
     if (k <= 256)
         return phiAt((double(k - lo) / halfWidth * 256) * kAngleStep);
     return phiAt((256 + double(k - 256) / halfWidth * 256) * kAngleStep);
+}
+
+using PhiTable = std::array<double, kEQShapeSamples>;
+
+template <typename PhiOfSample>
+PhiTable tabulate(PhiOfSample phiOf)
+{
+    PhiTable table;
+    for (int k = 0; k < kEQShapeSamples; ++k)
+        table[k] = phiOf(k);
+    return table;
+}
+
+// The sample angles depend only on the window of the type, so phi is worked
+// out once per window.
+const PhiTable& phiTable(int type)
+{
+    static const PhiTable peaking = tabulate([](int k) { return phiAt(k * kAngleStep); });
+    static const PhiTable shelf = tabulate([](int k) { return windowedPhi(k, kShelfHalfWidth); });
+    static const PhiTable pass = tabulate([](int k) { return windowedPhi(k, kPassHalfWidth); });
+    if (type == EQCurveType_Peaking)
+        return peaking;
+    return type <= EQCurveType_HighShelf ? shelf : pass;
 }
 
 void coefficientsFor(int type, float gain, float q, BiquadCoefficients& c)
@@ -220,14 +279,20 @@ void calcPointShape(int type, float gain, float q, float* shape)
 {
     BiquadCoefficients c;
     coefficientsFor(type, gain, q > 0 ? q : kSmallestQ, c);
-    if (type == EQCurveType_Peaking) {
-        for (int k = 0; k < kEQShapeSamples; ++k)
-            shape[k] = float(magnitudeDb(c, phiAt(k * kAngleStep)));
-        return;
+    const PhiTable& phi = phiTable(type);
+    // Shelves and pass filters are drawn relative to their gain.
+    const double offset = type == EQCurveType_Peaking ? 0.0 : double(gain);
+    const float multiplier = eqSlopeMultiplier(type);
+    // The logs get a loop of their own: checked one by one, each estimate
+    // would hold up the next log.
+    std::array<double, kEQShapeSamples> n, d, estimate;
+    for (int k = 0; k < kEQShapeSamples; ++k) {
+        n[k] = polynomial(c.b0, c.b1, c.b2, phi[k]);
+        d[k] = polynomial(c.a0, c.a1, c.a2, phi[k]);
+        estimate[k] = kDbPerNeper * std::log(n[k] / d[k]) - offset;
     }
-    const int halfWidth = type <= EQCurveType_HighShelf ? 136 : 116;
     for (int k = 0; k < kEQShapeSamples; ++k)
-        shape[k] = float(magnitudeDb(c, windowedPhi(k, halfWidth)) - gain);
+        shape[k] = roundedDb(n[k], d[k], estimate[k], offset) * multiplier;
 }
 
 void placePointShape(int type, float freq, const float* shape, float* row, int c)
@@ -236,13 +301,24 @@ void placePointShape(int type, float freq, const float* shape, float* row, int c
         std::fill(row, row + kEQCurveSamples, 0.0f);
         return;
     }
+    // Sample 256 lands on index c; where the shape does not reach, its first
+    // or its last sample (511) goes on.
+    const int begin = std::clamp(c - 256, 0, kEQCurveSamples);
+    const int end = std::clamp(c + 256, begin, kEQCurveSamples);
+    std::fill(row, row + begin, shape[0]);
+    if (begin < end) // an index off the curve shows only one end value
+        std::copy(shape + 256 + begin - c, shape + 256 + end - c, row + begin);
+    std::fill(row + end, row + kEQCurveSamples, shape[kEQCurveSamples - 1]);
+}
+
+void addPointShape(int type, float freq, const float* shape, float* sum, int c)
+{
+    if (eqPassFilterIsOff(type, freq))
+        return;
+    float row[kEQCurveSamples];
+    placePointShape(type, freq, shape, row, c);
     for (int j = 0; j < kEQCurveSamples; ++j)
-        row[j] = shape[std::clamp(256 + j - c, 0, kEQCurveSamples - 1)];
-    if (type > EQCurveType_HighPass12) {
-        const float multiplier = eqSlopeMultiplier(type);
-        for (int j = 0; j < kEQCurveSamples; ++j)
-            row[j] *= multiplier;
-    }
+        sum[j] += row[j];
 }
 
 void calcPointResponse(int type, float freq, float gain, float q, float* row, int c)

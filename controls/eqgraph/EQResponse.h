@@ -55,10 +55,14 @@ float eqSlopeMultiplier(int type);
 // highest is switched off and draws flat.
 bool eqPassFilterIsOff(int type, float freq);
 
-// The prototype of a point sampled into 513 values (before placement and
-// slope scaling); depends on type, gain and Q only.
+// The prototype of a point sampled into 513 values and scaled by the slope
+// multiplier of its type, ready to be placed; depends on type, gain and Q
+// only.
 void calcPointShape(int type, float gain, float q, float* shape);
-// Places a sampled shape at curve index c and scales it by the slope.
+// Places a sampled shape at curve index c into row (512 floats); a pass
+// filter that is off gives a row of zeros.
 void placePointShape(int type, float freq, const float* shape, float* row, int c);
+// The same, added to sum (512 floats).
+void addPointShape(int type, float freq, const float* shape, float* sum, int c);
 // Both steps: row (512 floats) gets the point's response at curve index c.
 void calcPointResponse(int type, float freq, float gain, float q, float* row, int c);

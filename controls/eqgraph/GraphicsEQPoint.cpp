@@ -97,10 +97,8 @@ void GraphicsEQPoint::mPointChanged(bool bEmit)
 {
     mDeriveCurveType();
     mWriteHolder();
-    if (auto* panel = qobject_cast<EQPanel*>(parentWidget())) {
-        panel->mUpdateChannelCurve(m_set);
-        panel->update();
-    }
+    if (auto* panel = qobject_cast<EQPanel*>(parentWidget()))
+        panel->mCurveChanged(m_set);
     if (bEmit)
         mEmitValueSignals();
 }
@@ -117,9 +115,9 @@ void GraphicsEQPoint::mEmitValueSignals()
     emit mValueChangedSlopType(m_curve);
 }
 
-void GraphicsEQPoint::mResponse(float* row, int c)
+void GraphicsEQPoint::mAddResponse(float* sum, int c)
 {
-    m_shape.mResponse(m_curve, mX(), mY(), m_qValue, row, c);
+    m_shapes[m_currentState].mAddResponse(m_curve, mX(), mY(), m_qValue, sum, c);
 }
 
 void GraphicsEQPoint::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)

@@ -5,6 +5,7 @@
 #include "device/parameters/EQPointValue.h"
 #include "device/parameters/EQPointValueSlope.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QList>
 
@@ -55,8 +56,8 @@ public:
     ZrStateValue* mStateValue(int n) const { return m_stateValues.value(n); }
     void mChangeState(int n);
 
-    // The point's response, placed at curve index c, into row (512 floats).
-    void mResponse(float* row, int c);
+    // Adds the point's response, placed at curve index c, to sum (512 floats).
+    void mAddResponse(float* sum, int c);
 
 signals:
     void mValueChanged(float fGain, float fFreq, float fQValue);
@@ -107,5 +108,6 @@ private:
     int m_curve = 0;
     float m_qValue = 1.0f;
     int m_curver = CurverType_Linkwitz;
-    EQPointShape m_shape;
+    // One shape per holder: switching back to a channel finds its shapes.
+    QHash<const ZrStateValue*, EQPointShape> m_shapes;
 };

@@ -113,30 +113,46 @@ inline void setUpPanel(EQPanel& panel, int sets = 1, int holders = 8)
 }
 
 // A typical tuning: ISO third-octave bands with a smile-shaped EQ, high-pass
-// at 60 Hz 24 dB/oct, low-pass at 16 kHz.
-inline void tuneChannel(CoordinateSerialGraphicsPoint* set, float tilt = 1.0f)
+// at 60 Hz 24 dB/oct, low-pass at 16 kHz; `spread` scales every frequency.
+inline void tuneChannel(CoordinateSerialGraphicsPoint* set, float tilt = 1.0f, float spread = 1.0f)
 {
     const float isoBands[kBands] = {20,   25,   31.5f, 40,   50,   63,    80,   100,   125,  160, 200,
                                     250,  315,  400,   500,  630,  800,   1000, 1250,  1600, 2000, 2500,
                                     3150, 4000, 5000,  6300, 8000, 10000, 12500, 16000, 20000};
     for (int i = 0; i < kBands; ++i) {
         EQPointValue value;
-        value.frequency = isoBands[i];
+        value.frequency = isoBands[i] * spread;
         value.gain = tilt * float(6 * std::cos(i * 0.21) - 2);
         value.q = 1.4f + 0.1f * (i % 5);
         value.type = i == 0 ? NormalEQPointType_LS : i == kBands - 1 ? NormalEQPointType_HS : NormalEQPointType_PEQ;
         set->mPoint(i)->mSetEQPointValue(value);
     }
     EQPointValueSlope highPass;
-    highPass.frequency = 60;
+    highPass.frequency = 60 * spread;
     highPass.slope = SlopeType_24dB;
     highPass.family = CurverType_Butterworth;
     set->mPoint(kHighPass)->mSetEQPointValue(highPass);
     EQPointValueSlope lowPass;
-    lowPass.frequency = 16000;
+    lowPass.frequency = 16000 * spread;
     lowPass.slope = SlopeType_12dB;
     lowPass.family = CurverType_Linkwitz;
     set->mPoint(kLowPass)->mSetEQPointValue(lowPass);
+}
+
+inline void showHolder(CoordinateSerialGraphicsPoint* set, int holder)
+{
+    for (int i = 0; i < set->mCount(); ++i)
+        set->mPoint(i)->mChangeState(holder);
+}
+
+// Every holder gets a tuning of its own (other gains and frequencies per
+// channel); holder 0 is shown at the end.
+inline void tuneHolders(CoordinateSerialGraphicsPoint* set, int holders)
+{
+    for (int h = holders - 1; h >= 0; --h) {
+        showHolder(set, h);
+        tuneChannel(set, 1.0f - 0.35f * h, 1.0f + 0.04f * h);
+    }
 }
 
 } // namespace eqfixture

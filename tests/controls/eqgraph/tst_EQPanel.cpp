@@ -9,8 +9,10 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace eqfixture;
 
@@ -59,6 +61,41 @@ void moveMouse(QWidget* widget, QPoint pos)
     QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+// Point changes reach their curve once control is back in the event loop.
+void finishEventLoopTurn()
+{
+    QCoreApplication::processEvents();
+}
+
+QVector<float> curveValues(const EQPanel& panel, int index)
+{
+    QVector<float> values;
+    for (const CoordinatePoint* sample : panel.mCurves()[index]->m_points)
+        values.append(sample->mY());
+    return values;
+}
+
+// The channel curve computed afresh from its points, with no shape cache.
+QVector<float> freshCurve(const EQPanel& panel, int index)
+{
+    const CoordinateSerialGraphicsPoint* set = panel.mPointSets()[index];
+    const CoordinateSerialCurve* curve = panel.mCurves()[index];
+    QVector<float> sum(kEQCurveSamples, 0.0f);
+    std::array<float, kEQCurveSamples> row;
+    for (int i = 0; i < set->mCount(); ++i) {
+        const GraphicsEQPoint* point = set->mPoint(i);
+        if (!point->mIsPointEnabled())
+            continue;
+        calcPointResponse(point->mCurveType(), point->mX(), point->mY(), point->mQ(), row.data(),
+                          curve->mNearestIndex(point->mX()));
+        for (int j = 0; j < kEQCurveSamples; ++j)
+            sum[j] += row[j];
+    }
+    return sum;
+}
+
+enum PointChange { ChannelSwitch, SwitchBackAfterHiddenChange, Drag, HolderValue, EditorValue, FilterValue };
 
 } // namespace
 
@@ -290,14 +327,18 @@ private slots:
         // Both filters off: a flat curve.
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{19.6f, SlopeType_12dB, CurverType_Linkwitz});
+        finishEventLoopTurn();
         const auto& samples = p.panel.mCurves()[0]->m_points;
         for (CoordinatePoint* sample : samples)
             QCOMPARE(sample->mY(), 0.0f);
         p.point(0)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY() - 12) < 1e-3);
         p.point(1)->mSetEQPointValue(EQPointValue{0, 0, 1000, -12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY()) < 1e-3);
         p.point(1)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        finishEventLoopTurn();
         QVERIFY(std::fabs(samples[305]->mY() - 24) < 2e-3);
         p.point(1)->mSetPointEnabled(false);
         p.panel.mUpdateChannelCurve(0);
@@ -311,10 +352,104 @@ private slots:
         Panel p;
         p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
         p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{1000, SlopeType_12dB, CurverType_Linkwitz});
+        finishEventLoopTurn();
         const auto& samples = p.panel.mCurves()[0]->m_points;
         QVERIFY(std::isinf(samples[305 - 116]->mY()));
         QVERIFY(std::isfinite(samples[305 - 115]->mY()));
         QVERIFY(!p.panel.grab().isNull());
+    }
+
+    // However a point changes, the curve that is next painted, or that is
+    // left when control returns to the event loop (a hidden panel paints
+    // nothing), is the one computed afresh from the points.
+    void curveFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("byPaint");
+        const std::pair<const char*, PointChange> changes[] = {{"channel switch", ChannelSwitch},
+                                                               {"switch back after a hidden change",
+                                                                SwitchBackAfterHiddenChange},
+                                                               {"drag", Drag},
+                                                               {"value from the holder", HolderValue},
+                                                               {"value from an editor", EditorValue},
+                                                               {"filter slope and frequency", FilterValue}};
+        for (const auto& [name, change] : changes) {
+            QTest::newRow(qPrintable(QString("%1, event loop").arg(name))) << int(change) << false;
+            QTest::newRow(qPrintable(QString("%1, paint").arg(name))) << int(change) << true;
+        }
+    }
+    void curveFollowsEveryChange()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, byPaint);
+        Panel p;
+        tuneHolders(p.panel.mPointSets()[0], 8);
+        p.panel.grab(); // places the labels of the tuning
+        const QVector<float> before = curveValues(p.panel, 0);
+        switch (change) {
+        case ChannelSwitch:
+            showHolder(p.panel.mPointSets()[0], 5);
+            break;
+        case SwitchBackAfterHiddenChange: // channel 6 changes while channel 1 is shown
+            showHolder(p.panel.mPointSets()[0], 5);
+            p.panel.grab();
+            showHolder(p.panel.mPointSets()[0], 0);
+            p.panel.grab();
+            p.point(9)->mStateValue(5)->mSetValue(EQPointValue{0, 0, 700, 10.5f, 6});
+            showHolder(p.panel.mPointSets()[0], 5);
+            break;
+        case Drag: {
+            const QPoint centre = p.point(12)->mCenter().toPoint();
+            QTest::mousePress(&p.panel, Qt::LeftButton, {}, centre);
+            moveMouse(&p.panel, centre + QPoint(15, -20));
+            break;
+        }
+        case HolderValue:
+            p.point(7)->mStateValue(0)->mSetValue(EQPointValue{0, 0, 2500, -7.5f, 3.3f});
+            break;
+        case EditorValue:
+            p.point(20)->mSetQValue(9);
+            break;
+        case FilterValue:
+            p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{150, SlopeType_48dB, CurverType_Bessel});
+            break;
+        }
+        if (byPaint) {
+            p.panel.grab();
+        } else {
+            p.panel.hide();
+            finishEventLoopTurn();
+        }
+        const QVector<float> after = curveValues(p.panel, 0);
+        QVERIFY(after != before);
+        QCOMPARE(after, freshCurve(p.panel, 0));
+    }
+
+    // The panel finds a point's curve index its own way; it must be the
+    // index of the curve's scan at every sample, at every half-way point
+    // (ties go up) and next to it, and beyond both ends.
+    void pointLandsOnTheCurvesNearestSample()
+    {
+        Panel p;
+        p.panel.hide(); // no paint on every step
+        GraphicsEQPoint* point = p.point(3);
+        const QVector<float> samples = [&] {
+            QVector<float> x;
+            for (const CoordinatePoint* sample : p.panel.mCurves()[0]->m_points)
+                x.append(sample->mX());
+            return x;
+        }();
+        QVector<float> frequencies = {samples.first() / 2, samples.last() * 2, NAN};
+        for (int i = 0; i + 1 < samples.size(); ++i) {
+            const float half = samples[i] + (samples[i + 1] - samples[i]) / 2;
+            frequencies << samples[i] << half << std::nextafter(half, 0.0f) << std::nextafter(half, 1e9f);
+        }
+        for (float frequency : qAsConst(frequencies)) {
+            point->mSetEQPointValue(EQPointValue{0, 0, frequency, 9, 4});
+            finishEventLoopTurn();
+            if (curveValues(p.panel, 0) != freshCurve(p.panel, 0))
+                QFAIL(qPrintable(QString("at %1 Hz").arg(double(frequency), 0, 'g', 9)));
+        }
     }
 
     void checkingAPointMovesTheHandles()

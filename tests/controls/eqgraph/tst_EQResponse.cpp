@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using Row = std::array<float, kEQCurveSamples>;
 
@@ -64,6 +66,96 @@ int curveIndex(float frequency)
         curve.m_points.append(samples.back().get());
     }
     return curve.mNearestIndex(frequency);
+}
+
+// The response as the formulas give it sample by sample: phi from a sine at
+// every angle, two log10 per sample, the row placed by clamping the shape
+// index and then scaled by the slope multiplier. The library may compute it
+// any way it likes as long as every float comes out the same.
+namespace twoLog {
+
+const double kAngleStep = 0.006135923151542565;
+
+double phiAt(double theta)
+{
+    const double s = 2 * std::sin(theta / 2);
+    return s * s;
+}
+
+double phi(int type, int k)
+{
+    if (type == EQCurveType_Peaking)
+        return phiAt(k * kAngleStep);
+    const int halfWidth = type <= EQCurveType_HighShelf ? 136 : 116;
+    if (k < 256 - halfWidth)
+        return 3.764943479771468e-05;
+    if (k > 256 + halfWidth)
+        return 3.9999623505652027;
+    if (k <= 256)
+        return phiAt((double(k - (256 - halfWidth)) / halfWidth * 256) * kAngleStep);
+    return phiAt((256 + double(k - 256) / halfWidth * 256) * kAngleStep);
+}
+
+double polynomial(double x0, double x1, double x2, double phi)
+{
+    return (x0 + x1 + x2) * (x0 + x1 + x2) + (x0 * x2 * phi - (x1 * (x0 + x2) + 4 * x0 * x2)) * phi;
+}
+
+std::vector<float> shape(int type, float gain, float q)
+{
+    BiquadCoefficients c;
+    q = q > 0 ? q : 0.4f;
+    if (type == EQCurveType_Peaking)
+        calcPeakingCoefficients(c, 0, gain, q);
+    else if (type == EQCurveType_LowShelf)
+        calcLowShelfCoefficients(c, 0, gain, q);
+    else if (type == EQCurveType_HighShelf)
+        calcHighShelfCoefficients(c, 0, gain, q);
+    else if (eqIsHighPassType(type))
+        calcHighPassCoefficients(c, 0, gain, q);
+    else
+        calcLowPassCoefficients(c, 0, gain, q);
+    std::vector<float> samples(kEQShapeSamples);
+    for (int k = 0; k < kEQShapeSamples; ++k) {
+        const double p = phi(type, k);
+        const double db = 10 * std::log10(polynomial(c.b0, c.b1, c.b2, p)) -
+                          10 * std::log10(polynomial(c.a0, c.a1, c.a2, p));
+        samples[k] = type == EQCurveType_Peaking ? float(db) : float(db - gain);
+    }
+    return samples;
+}
+
+Row row(int type, float freq, const std::vector<float>& shape, int c)
+{
+    Row row;
+    for (int j = 0; j < kEQCurveSamples; ++j)
+        row[j] = eqPassFilterIsOff(type, freq) ? 0.0f : shape[std::clamp(256 + j - c, 0, 511)];
+    if (type > EQCurveType_HighPass12) {
+        for (float& value : row)
+            value *= eqSlopeMultiplier(type);
+    }
+    return row;
+}
+
+} // namespace twoLog
+
+
+quint32 bitsOf(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+bool sameFloat(float a, float b)
+{
+    return bitsOf(a) == bitsOf(b) || (std::isnan(a) && std::isnan(b));
+}
+
+QString describe(int type, float gain, float q, const char* what, int index, float got, float expected)
+{
+    return QString::asprintf("type %d gain %g Q %g %s %d: %.9g (0x%08x) instead of %.9g (0x%08x)", type, gain, q,
+                             what, index, got, bitsOf(got), expected, bitsOf(expected));
 }
 
 } // namespace
@@ -274,6 +366,59 @@ private slots:
         QCOMPARE(response(type, 1000, 6, q, 200), response(type, 1000, 6, 0.4f, 200));
     }
 
+    // Every float of every shape and row is the one of the formulas taken
+    // sample by sample: gains at both ends and near 0 (where the dB values
+    // are tiny and rounding is closest), Q and shelf slope extremes, the
+    // impossible shelf slopes, pass filters of every family around their
+    // off frequencies, and placements at the ends of the curve and off it.
+    void responseIsBitIdenticalToTheFormula_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVector<float>>("qs");
+        const QVector<float> peakingQs = {0.4f, 0.5f, 1, 1.41f, 2.5f, 7, 20, 0, -1};
+        const QVector<float> shelfSlopes = {0.1f, 0.4f, 0.5f, 0.71f, 1, 1.5f, 2, 6};
+        const QVector<float> passQs = {0.64f, 0.76f, 0.67f, 0.4f, 20};
+        QTest::newRow("peaking") << int(EQCurveType_Peaking) << peakingQs;
+        QTest::newRow("low shelf") << int(EQCurveType_LowShelf) << shelfSlopes;
+        QTest::newRow("high shelf") << int(EQCurveType_HighShelf) << shelfSlopes;
+        for (int type = EQCurveType_LowPass12; type <= EQCurveType_LowPass48; ++type) {
+            const QString name = QString("%1-pass %2 dB/oct")
+                                     .arg(eqIsHighPassType(type) ? "high" : "low")
+                                     .arg(12 * eqSlopeMultiplier(type));
+            QTest::newRow(qPrintable(name)) << type << passQs;
+        }
+    }
+    void responseIsBitIdenticalToTheFormula()
+    {
+        QFETCH(int, type);
+        QFETCH(QVector<float>, qs);
+        const float gains[] = {-24, -12.5f, -6, -1, -0.1f, -0.001f, 0, 0.001f, 0.05f, 3, 6, 12, 24, NAN};
+        const float frequencies[] = {19.6f, 19.7f, 1000, 20599, 20600};
+        const int placements[] = {0, 1, 45, 255, 256, 305, 510, 511, -300, 1000};
+        for (float gain : gains) {
+            for (float q : qs) {
+                float shape[kEQShapeSamples];
+                calcPointShape(type, gain, q, shape);
+                const std::vector<float> expected = twoLog::shape(type, gain, q);
+                for (int k = 0; k < kEQShapeSamples; ++k) {
+                    const float scaled = expected[k] * eqSlopeMultiplier(type);
+                    if (!sameFloat(shape[k], scaled))
+                        QFAIL(qPrintable(describe(type, gain, q, "sample", k, shape[k], scaled)));
+                }
+                for (float frequency : frequencies) {
+                    for (int c : placements) {
+                        const Row row = response(type, frequency, gain, q, c);
+                        const Row expectedRow = twoLog::row(type, frequency, expected, c);
+                        for (int j = 0; j < kEQCurveSamples; ++j) {
+                            if (!sameFloat(row[j], expectedRow[j]))
+                                QFAIL(qPrintable(describe(type, gain, q, "row index", j, row[j], expectedRow[j])));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // The cached shape must give the same row as a fresh computation after
     // every kind of change.
     void cachedShapeMatchesFreshResponse()
@@ -284,8 +429,8 @@ private slots:
                               {0, 2000, -6, 4, 350}, {1, 2000, -6, 4, 350}, {4, 19.6f, 0, 0.64f, 40},
                               {4, 50, 0, 0.64f, 60}, {6, 50, 0, 0.64f, 60}};
         for (const Step& s : steps) {
-            Row cached;
-            cache.mResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
+            Row cached{};
+            cache.mAddResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
             QCOMPARE(cached, response(s.type, s.freq, s.gain, s.q, s.c));
         }
     }
