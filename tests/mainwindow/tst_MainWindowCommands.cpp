@@ -1,5 +1,4 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
-#include "tests/mainwindow/support/WindowConnections.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -81,7 +80,6 @@ private slots:
         block.setString("080404B0", "ProductName", "N27");
         registerVersionBlock(QCoreApplication::applicationFilePath(), block);
         m_fix = std::make_unique<MainWindowFixture>();
-        connectSceneAndCommandSlots(*m_fix);
     }
     void cleanup()
     {

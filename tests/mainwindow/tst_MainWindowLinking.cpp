@@ -192,7 +192,6 @@ private slots:
         Fixture fix;
         QVERIFY(fix.connectAmplifier());
         auto* front = fix.widget<QComboBox>("main_combo_jaOverall1");
-        QEXPECT_FAIL("", "the joint selectors are filled by the connection set-up, not built yet", Abort);
         QCOMPARE(front->count(), 3);
 
         fix.amp().clearFrames();
@@ -322,7 +321,6 @@ private slots:
         click(fix.widget<QCheckBox>("main_checkbox_linkch3"));
         QVERIFY(shown);
         QVERIFY(fix.waitForIdle());
-        QEXPECT_FAIL("", "the dialog's confirmation is connected with the menus' signals, not built yet", Abort);
         QCOMPARE(writesAt(fix, 0, 33), QStringList{"E0A20C00B700210102240810204080D7"});
     }
 

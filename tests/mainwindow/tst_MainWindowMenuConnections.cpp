@@ -150,8 +150,6 @@ private slots:
         QVERIFY(rock->isChecked());
         QVERIFY(!lobby->isChecked());
         QVERIFY(fix.waitForIdle());
-        QEXPECT_FAIL("", "the recall reaches the device through the presets' binding and slot, not on this branch",
-                     Continue);
         QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{RockFrame} + channelBlockReadFrames());
     }
 
@@ -166,8 +164,6 @@ private slots:
         fix.amp().clearFrames();
         three->trigger();
         QVERIFY(fix.waitForIdle());
-        QEXPECT_FAIL("", "the store reaches the device through the presets' binding and slot, not on this branch",
-                     Continue);
         QCOMPARE(bytesOf(fix.framesAt(0, 6)), QList<QByteArray>{SaveIntoThreeFrame});
     }
 

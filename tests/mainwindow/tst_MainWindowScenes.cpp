@@ -1,6 +1,5 @@
 #include "tests/mainwindow/support/DialogScript.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
-#include "tests/mainwindow/support/WindowConnections.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/widgets/ZrRadioButton.h"
@@ -160,7 +159,6 @@ private slots:
         registerVersionBlock(QCoreApplication::applicationFilePath(), block);
         m_dir = std::make_unique<QTemporaryDir>();
         m_fix = std::make_unique<MainWindowFixture>();
-        connectSceneAndCommandSlots(*m_fix);
         m_saveAnswer = m_openAnswer = QStringLiteral("-");
         m_dialogFilters.clear();
         window().mSetFileNameQuestions(fileDialog(&m_saveAnswer), fileDialog(&m_openAnswer));
@@ -186,7 +184,6 @@ private slots:
         QCOMPARE(saved.left(HighPassFamilyOfChannel1), scene.left(HighPassFamilyOfChannel1));
         QCOMPARE(saved.mid(HighPassFamilyOfChannel1 + 1), scene.mid(HighPassFamilyOfChannel1 + 1));
         QCOMPARE(int(scene.at(HighPassFamilyOfChannel1)), int(CurverType_Butterworth));
-        QEXPECT_FAIL("", "the controls are bound to the model by the bindings, not built yet", Continue);
         QCOMPARE(int(saved.at(HighPassFamilyOfChannel1)), int(CurverType_Linkwitz));
         QVERIFY(!device().mIsModified());
     }

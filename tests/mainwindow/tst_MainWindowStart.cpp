@@ -127,9 +127,13 @@ private slots:
         QVERIFY(scene.mLoadFile(":/Resource/defualt.sce"));
         const quint16 highPass1 = quint16(channelAttributeID(1, AttributeID_ZK905_ChHighPass));
         // The start gives these their first value through their controls: the
-        // filled source combos show item 0, dynamic EQ is switched off.
-        const QSet<quint16> setByTheStart = {AttributeID_ZK905_SoundSource, AttributeID_ZK905_LevelSelect,
-                                             AttributeID_ZK905_SwitchSource, AttributeID_ZK905_DEQActive};
+        // filled source, joint and release-time combos show item 0, dynamic EQ
+        // is switched off.
+        const QSet<quint16> setByTheStart = {AttributeID_ZK905_SoundSource,     AttributeID_ZK905_LevelSelect,
+                                             AttributeID_ZK905_SwitchSource,    AttributeID_ZK905_DEQActive,
+                                             AttributeID_ZK905_LinkFront,       AttributeID_ZK905_LinkRear,
+                                             AttributeID_ZK905_LinkCenterSub,   AttributeID_ZK905_LinkAll,
+                                             AttributeID_ZK905_LimiterReleaseTime};
         for (quint16 id = 0; id < AttributeCount_ZK905; ++id) {
             if (setByTheStart.contains(id)) {
                 QVERIFY2(!scene.mGetAttributeValue(id).isValid(), qPrintable(QString::number(id)));

@@ -20,7 +20,6 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
         return monitor;
     });
     m_window = std::make_unique<ZK905Form>();
-    bindConnectButtons();
     ZrVirtualDeviceZK905& model = device();
     model.mGetHID()->mSetReadPause(0);
     model.mGetRuleZK905()->mSetKeepAliveInterval(60000);
@@ -36,28 +35,6 @@ MainWindowFixture::~MainWindowFixture()
     destroyWindow();
     setHotplugMonitorFactory(nullptr);
     setHidBackend(nullptr);
-}
-
-// Until the control bindings are on this branch the connect and disconnect
-// buttons reach the model here, after the window's own handler, as those
-// bindings will connect them. Once the window binds them itself this stops
-// the tests, so the binding here goes: a second one would open the transport
-// twice on every click.
-void MainWindowFixture::bindConnectButtons()
-{
-    auto* connect = widget<QPushButton>("title_btn_connect");
-    auto* disconnect = widget<QPushButton>("title_btn_disconnect");
-    ZrVirtualDevice* model = &device();
-    const bool boundAlready =
-        QObject::disconnect(connect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotConnect)
-        || QObject::disconnect(connect, SIGNAL(clicked(bool)), model, SLOT(mSlotConnect()))
-        || QObject::disconnect(disconnect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotDisConnect)
-        || QObject::disconnect(disconnect, SIGNAL(clicked(bool)), model, SLOT(mSlotDisConnect()));
-    if (boundAlready)
-        qFatal("MainWindowFixture: the window binds its connect buttons to the model now; "
-               "remove MainWindowFixture::bindConnectButtons");
-    QObject::connect(connect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotConnect);
-    QObject::connect(disconnect, &QAbstractButton::clicked, model, &ZrVirtualDevice::mSlotDisConnect);
 }
 
 ZK905Form& MainWindowFixture::window()

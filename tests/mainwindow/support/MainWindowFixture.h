@@ -72,7 +72,6 @@ public:
     void destroyWindow();
 
 private:
-    void bindConnectButtons();
 
     SimulatedAmplifier m_amp;
     QPointer<FakeHotplugMonitor> m_hotplug;
