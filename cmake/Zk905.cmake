@@ -48,5 +48,9 @@ function(zk905_add_tests)
             LABELS "${top};${ARG_FOLDER}"
             TIMEOUT 300
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        if(ZK905_THREAD_SANITIZE)
+            set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+                "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1")
+        endif()
     endforeach()
 endfunction()
