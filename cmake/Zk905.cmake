@@ -1,3 +1,27 @@
+# zk905_use_qt_pch(<target> <kind>)
+# Qt's headers are parsed once per kind rather than in every source: the
+# target reuses the precompiled header of its kind, built by a small target of
+# its own. The kinds see different Qt modules, which changes what the headers
+# hold: core (QtCore), widgets (QtWidgets), test and widgets_test (QtTest too).
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+function(zk905_use_qt_pch target kind)
+    set(host zk905_pch_${kind})
+    if(NOT TARGET ${host})
+        set(headers_core <QtCore>)
+        set(links_core Qt5::Core)
+        set(headers_widgets <QtWidgets>)
+        set(links_widgets Qt5::Widgets)
+        set(headers_test <QtTest>)
+        set(links_test Qt5::Test Qt5::Gui)
+        set(headers_widgets_test <QtWidgets> <QtTest>)
+        set(links_widgets_test Qt5::Test Qt5::Widgets)
+        add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+        target_link_libraries(${host} PRIVATE ${links_${kind}})
+        target_precompile_headers(${host} PRIVATE ${headers_${kind}})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
 # zk905_add_folder_library(NAME <target> LINKS <libs...>)
 # Builds the static library of the calling source folder from every .cpp and
 # .h in it (not main.cpp) and the designer forms its classes include.
@@ -12,6 +36,11 @@ function(zk905_add_folder_library)
         add_library(${ARG_NAME} STATIC ${sources})
         target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
+        if("Qt5::Widgets" IN_LIST ARG_LINKS)
+            zk905_use_qt_pch(${ARG_NAME} widgets)
+        else()
+            zk905_use_qt_pch(${ARG_NAME} core)
+        endif()
     else()
         # A folder that has no classes yet still gives its dependents a target.
         add_library(${ARG_NAME} INTERFACE)
@@ -42,11 +71,20 @@ function(zk905_add_tests)
         get_filename_component(test_name ${test_source} NAME_WE)
         add_executable(${test_name} ${test_source})
         target_link_libraries(${test_name} PRIVATE ${ARG_LINKS} zk905_testsupport Qt5::Test)
+        if(top MATCHES "^(controls|dialogs|mainwindow)$")
+            zk905_use_qt_pch(${test_name} widgets_test)
+        else()
+            zk905_use_qt_pch(${test_name} test)
+        endif()
         add_dependencies(${folder_target} ${test_name})
         add_test(NAME ${test_name} COMMAND ${test_name})
         set_tests_properties(${test_name} PROPERTIES
             LABELS "${top};${ARG_FOLDER}"
             TIMEOUT 300
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        if(ZK905_THREAD_SANITIZE)
+            set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+                "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1")
+        endif()
     endforeach()
 endfunction()

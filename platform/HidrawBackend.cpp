@@ -3,70 +3,54 @@
 #include "platform/HidReportDescriptor.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <libudev.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <memory>
-
 namespace {
 
-struct UdevDeleter
+// The KEY=value lines of a sysfs uevent file.
+QHash<QByteArray, QByteArray> ueventOf(const QString& path)
 {
-    void operator()(udev* u) const { udev_unref(u); }
-    void operator()(udev_enumerate* e) const { udev_enumerate_unref(e); }
-    void operator()(udev_device* d) const { udev_device_unref(d); }
-};
+    QHash<QByteArray, QByteArray> properties;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return properties;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            properties.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return properties;
+}
+
+bool parseHexId(const QByteArray& text, quint16* id)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    *id = quint16(value);
+    return ok && value <= 0xFFFF;
+}
 
 // HID_ID of the parent HID device reads "bus:vendor:product" in hex.
-bool parseHidId(const char* hidId, quint16* vendor, quint16* product)
+bool parseHidId(const QByteArray& hidId, quint16* vendor, quint16* product)
 {
-    const QList<QByteArray> parts = QByteArray(hidId).split(':');
-    if (parts.size() != 3)
-        return false;
-    bool okVendor = false;
-    bool okProduct = false;
-    *vendor = quint16(parts.at(1).toUInt(&okVendor, 16));
-    *product = quint16(parts.at(2).toUInt(&okProduct, 16));
-    return okVendor && okProduct;
+    const QList<QByteArray> parts = hidId.split(':');
+    return parts.size() == 3 && parseHexId(parts.at(1), vendor) && parseHexId(parts.at(2), product);
 }
 
-bool describe(udev_device* hidraw, HidInterfaceInfo* info)
+// hidraw2 before hidraw10.
+bool byNodeNumber(const QString& a, const QString& b)
 {
-    const char* node = udev_device_get_devnode(hidraw);
-    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
-    if (!node || !hid)
-        return false;
-    const char* hidId = udev_device_get_property_value(hid, "HID_ID");
-    if (!hidId || !parseHidId(hidId, &info->vendorId, &info->productId))
-        return false;
-    info->path = QString::fromLocal8Bit(node);
-    // The sysfs copy of the descriptor is readable without access to the node.
-    QFile descriptor(QString::fromLocal8Bit(udev_device_get_syspath(hid)) + "/report_descriptor");
-    if (descriptor.open(QIODevice::ReadOnly)) {
-        const HidReportDescriptor usage = HidReportDescriptor::parse(descriptor.readAll());
-        info->usagePage = usage.usagePage;
-        info->usage = usage.usage;
-    }
-    return true;
-}
-
-// With a null buffer a kernel that knows the report ioctls fails with EFAULT
-// before anything reaches the device; one from before 5.11 rejects the
-// request itself with EINVAL (ENOTTY where the node is no hidraw node).
-bool acceptsReportRequests(int fd)
-{
-    for (const unsigned long request : {HIDIOCSOUTPUT(2), HIDIOCGINPUT(2)}) {
-        if (::ioctl(fd, request, nullptr) < 0 && (errno == EINVAL || errno == ENOTTY))
-            return false;
-    }
-    return true;
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 void warnReportRequestsMissing(const QString& path)
@@ -78,25 +62,56 @@ void warnReportRequestsMissing(const QString& path)
 
 }  // namespace
 
+HidrawBackend::HidrawBackend(const QString& sysfsRoot, const QString& devRoot)
+    : m_sysfsRoot(sysfsRoot)
+    , m_devRoot(devRoot)
+{
+}
+
 QList<HidInterfaceInfo> HidrawBackend::enumerate()
 {
+    const QDir nodes(m_sysfsRoot + QStringLiteral("/class/hidraw"));
+    QStringList names = nodes.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    std::sort(names.begin(), names.end(), byNodeNumber);
     QList<HidInterfaceInfo> result;
-    std::unique_ptr<udev, UdevDeleter> context(udev_new());
-    if (!context)
-        return result;
-    std::unique_ptr<udev_enumerate, UdevDeleter> scan(udev_enumerate_new(context.get()));
-    udev_enumerate_add_match_subsystem(scan.get(), "hidraw");
-    udev_enumerate_scan_devices(scan.get());
-    udev_list_entry* entry = nullptr;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(scan.get()))
-    {
-        std::unique_ptr<udev_device, UdevDeleter> device(
-            udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(entry)));
+    for (const QString& name : names) {
         HidInterfaceInfo info;
-        if (device && describe(device.get(), &info))
+        if (describe(nodes.filePath(name), &info))
             result.append(info);
     }
     return result;
+}
+
+// A node without a device name or without a HID parent is not listed; one
+// whose descriptor cannot be read is, with usage page and usage 0.
+bool HidrawBackend::describe(const QString& classEntry, HidInterfaceInfo* info) const
+{
+    const QByteArray deviceName = ueventOf(classEntry + QStringLiteral("/uevent")).value("DEVNAME");
+    const QString hid = classEntry + QStringLiteral("/device");
+    const QByteArray hidId = ueventOf(hid + QStringLiteral("/uevent")).value("HID_ID");
+    if (deviceName.isEmpty() || !parseHidId(hidId, &info->vendorId, &info->productId))
+        return false;
+    info->path = m_devRoot + QLatin1Char('/') + QString::fromLocal8Bit(deviceName);
+    // The sysfs copy of the descriptor is readable without access to the node.
+    QFile descriptor(hid + QStringLiteral("/report_descriptor"));
+    if (descriptor.open(QIODevice::ReadOnly)) {
+        const HidReportDescriptor usage = HidReportDescriptor::parse(descriptor.readAll());
+        info->usagePage = usage.usagePage;
+        info->usage = usage.usage;
+    }
+    return true;
+}
+
+// With a null buffer a kernel that knows the report ioctls fails with EFAULT
+// before anything reaches the device; one from before 5.11 rejects the
+// request itself with EINVAL (ENOTTY where the node is no hidraw node).
+bool HidrawBackend::acceptsReportRequests(int fd)
+{
+    for (const unsigned long request : {HIDIOCSOUTPUT(2), HIDIOCGINPUT(2)}) {
+        if (deviceControl(fd, request, nullptr) < 0 && (errno == EINVAL || errno == ENOTTY))
+            return false;
+    }
+    return true;
 }
 
 HidBackend::Handle HidrawBackend::open(const QString& path, bool readWrite)
@@ -116,13 +131,13 @@ HidBackend::Handle HidrawBackend::open(const QString& path, bool readWrite)
 bool HidrawBackend::setOutputReport(Handle handle, const QByteArray& report)
 {
     QByteArray buffer = report;
-    return ::ioctl(int(handle), HIDIOCSOUTPUT(buffer.size()), buffer.data()) >= 0;
+    return deviceControl(int(handle), HIDIOCSOUTPUT(buffer.size()), buffer.data()) >= 0;
 }
 
 bool HidrawBackend::getInputReport(Handle handle, QByteArray* report)
 {
     QByteArray buffer(ReportSize, '\0');  // byte 0 names report ID 0
-    const int received = ::ioctl(int(handle), HIDIOCGINPUT(ReportSize), buffer.data());
+    const int received = deviceControl(int(handle), HIDIOCGINPUT(ReportSize), buffer.data());
     if (received < 0)
         return false;
     *report = buffer;
@@ -132,7 +147,12 @@ bool HidrawBackend::getInputReport(Handle handle, QByteArray* report)
 bool HidrawBackend::setFeature(Handle handle, const QByteArray& report)
 {
     QByteArray buffer = report;
-    return ::ioctl(int(handle), HIDIOCSFEATURE(buffer.size()), buffer.data()) >= 0;
+    return deviceControl(int(handle), HIDIOCSFEATURE(buffer.size()), buffer.data()) >= 0;
+}
+
+int HidrawBackend::deviceControl(int fd, unsigned long request, void* argument)
+{
+    return ::ioctl(fd, request, argument);
 }
 
 void HidrawBackend::cancel(Handle)

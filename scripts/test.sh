@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that no include points upward, builds and
-# runs every test; then every test once more under AddressSanitizer (with leak
-# detection) and UndefinedBehaviorSanitizer.
+# CI. Installs what is missing and checks that no include points upward; then
+# builds everything (benchmarks and tools too) and runs every test under
+# AddressSanitizer with leak detection and UndefinedBehaviorSanitizer
+# (float-to-int conversions included); runs the threaded parts (transport,
+# engine, device model, firmware) once more under ThreadSanitizer; and fuzzes
+# each parser for 30 seconds (scripts/fuzz.sh). There is no plain build: the
+# sanitizer builds cover it. They stop at -O1 and keep line tables only,
+# which is all a report needs, and is what keeps CI within its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 bash scripts/check-layers.sh
 
-bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+sanitizer_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
 
-cmake -S . -B build-sanitize -DZK905_SANITIZE=ON -DZK905_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}" >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+
+threaded='device/transport|device/protocol|device/model|firmware'
+cmake -S . -B build-tsan -DZK905_THREAD_SANITIZE=ON -DZK905_BENCHMARKS=OFF "${sanitizer_flags[@]}" >/dev/null
+cmake --build build-tsan -j "$(nproc)" --target tests_device_transport tests_device_protocol tests_device_model tests_firmware
+ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -L "^(${threaded})\$"
+
+bash scripts/fuzz.sh 30

@@ -12,7 +12,7 @@ QHID::QHID()
 
 QHID::~QHID()
 {
-    m_reader.wait();
+    m_reader.mWaitForRun();
     mCloseHandle();
 }
 
@@ -45,7 +45,7 @@ void QHID::mSetDeviceInterface(const HidInterfaceInfo& info)
 
 bool QHID::open(OpenMode mode)
 {
-    m_reader.wait();
+    m_reader.mWaitForRun();
     mCloseHandle();
     const bool readWrite = (mode & QIODevice::ReadWrite) == QIODevice::ReadWrite;
     m_handle = m_chosen.path.isEmpty() ? HidBackend::InvalidHandle
@@ -60,7 +60,7 @@ bool QHID::open(OpenMode mode)
 
 void QHID::close()
 {
-    m_reader.wait();
+    m_reader.mWaitForRun();
     mCloseHandle();
 }
 
@@ -109,7 +109,7 @@ qint64 QHID::writeData(const char* data, qint64 size)
     const bool sent = m_handle != HidBackend::InvalidHandle
         && hidBackend()->setOutputReport(m_handle, report);
 
-    m_reader.wait();
+    m_reader.mWaitForRun();
     m_reader.mPrepareRun(m_handle, ++m_writeSerial, m_readPauseMs);
     m_reader.start(QThread::InheritPriority);
     return sent ? size : 0;

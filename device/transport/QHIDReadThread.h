@@ -17,6 +17,8 @@ public:
 
     // Set by the transport before each start (the reader is not running then).
     void mPrepareRun(HidBackend::Handle handle, quint64 writeSerial, int pauseMs);
+    // QThread::wait(), after which everything the last run did is visible.
+    void mWaitForRun();
 
 protected:
     void run() override;

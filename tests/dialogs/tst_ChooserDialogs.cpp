@@ -1,4 +1,5 @@
-#include "tests/dialogs/ModalAnswer.h"
+#include "tests/support/FreeLinkRecords.h"
+#include "tests/support/ModalAnswer.h"
 
 #include "dialogs/ADForm.h"
 #include "dialogs/FreeLinkDialog.h"
@@ -12,18 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-bool sameWords(const FreeJointRelations& a, const FreeJointRelations& b)
-{
-    return std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
-}
-
-FreeJointRelations recordOf(const QVector<int>& group)
-{
-    FreeJointRelations r;
-    r.mAppendGroup(group);
-    return r;
-}
 
 QRadioButton* slotButton(const QDialog& d, int n)
 {
@@ -86,7 +75,7 @@ private slots:
         QCOMPARE(dialog.exec(), result);
         QCOMPARE(m_confirmed.size(), 1);
         // The dialog's own record keeps what the last confirmation wrote.
-        QVERIFY(sameWords(*held, recordOf({1, 3})));
+        QVERIFY(sameWords(*held, recordOf({{1, 3}})));
     }
 
     void freeLinkDrawnGroup()
@@ -102,7 +91,7 @@ private slots:
         answerModal("main_btn_ok");
         QCOMPARE(dialog.exec(), 0);
         QCOMPARE(m_confirmed.size(), 1);
-        QVERIFY(sameWords(m_confirmed.first(), recordOf({2, 0, 5})));
+        QVERIFY(sameWords(m_confirmed.first(), recordOf({{2, 0, 5}})));
     }
 
     void freeLinkForm()

@@ -1,9 +1,10 @@
-#include "tests/dialogs/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include "device/model/ZrVirtualDeviceZK905.h"
 #include "dialogs/FirewareUpdateForm.h"
 #include "tests/support/FirmwareFileBuilder.h"
 #include "tests/support/SimulatedAmplifier.h"
+#include "tests/support/WidgetLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +13,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
-
-namespace {
-QStringList classOf(const QWidget* widget)
-{
-    return widget->property("class").toStringList();
-}
-} // namespace
 
 class tst_FirewareUpdateForm : public QObject
 {

@@ -1,41 +1,11 @@
 #include "dialogs/FreeJointRelations.h"
 #include "dialogs/ZrFreeJointDevice.h"
 #include "dialogs/ZrFreeLinkBall.h"
+#include "tests/support/FreeLinkRecords.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-FreeLinkBit8Channel masksOf(std::initializer_list<int> bytes)
-{
-    FreeLinkBit8Channel m;
-    int i = 0;
-    for (int b : bytes)
-        m.masks[i++] = FreeLinkBit(b);
-    return m;
-}
-
-// Words of a record, with the given groups (head first) and zeros elsewhere.
-FreeJointRelations recordOf(const QVector<QVector<int>>& groups)
-{
-    FreeJointRelations r;
-    r.words[0] = groups.size();
-    for (int g = 0; g < groups.size(); ++g) {
-        r.words[1 + 11 * g] = groups[g].size();
-        for (int j = 0; j < groups[g].size(); ++j)
-            r.words[2 + 11 * g + j] = groups[g][j];
-    }
-    return r;
-}
-
-bool sameWords(const FreeJointRelations& a, const FreeJointRelations& b)
-{
-    return std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(FreeJointRelations)
 

@@ -1,24 +1,12 @@
 #include "device/parameters/ZrMetaTypes.h"
 #include "dialogs/ZrFreeLinkNode.h"
 #include "dialogs/ZrFreeLinkWidget.h"
+#include "tests/support/FreeLinkRecords.h"
 
 #include <QCheckBox>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-FreeLinkBit8Channel masksOf(std::initializer_list<int> bytes)
-{
-    FreeLinkBit8Channel m;
-    int i = 0;
-    for (int b : bytes)
-        m.masks[i++] = FreeLinkBit(b);
-    return m;
-}
-
-} // namespace
 
 class tst_FreeLinkWidget : public QObject
 {

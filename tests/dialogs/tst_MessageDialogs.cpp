@@ -1,4 +1,5 @@
-#include "tests/dialogs/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/WidgetLook.h"
 
 #include "dialogs/CloseQuestionForm.h"
 #include "dialogs/formDEQModeDescription.h"
@@ -12,22 +13,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
-
-namespace {
-
-QString textOf(const QWidget* dialog, const char* name)
-{
-    if (auto* label = dialog->findChild<QLabel*>(name))
-        return label->text();
-    return dialog->findChild<QAbstractButton*>(name)->text();
-}
-
-QStringList classOf(const QWidget* w)
-{
-    return w->property("class").toStringList();
-}
-
-} // namespace
 
 class tst_MessageDialogs : public QObject
 {
@@ -127,14 +112,11 @@ private slots:
         QCOMPARE(emitted, signals_);
     }
 
-    void resetOutputFormTexts()
+    // Its texts, in both languages, are in tst_DialogTexts.
+    void resetOutputFormSize()
     {
         ResetOutputForm form;
         QCOMPARE(form.size(), QSize(330, 194));
-        QCOMPARE(textOf(&form, "main_label_uptext"), QString("输出配置清空或恢复默认"));
-        QCOMPARE(textOf(&form, "main_btn_clear"), QString("清空"));
-        QCOMPARE(textOf(&form, "main_btn_defualt"), QString("默认"));
-        QCOMPARE(textOf(&form, "main_btn_cancel"), QString("取消"));
     }
 
     void closeQuestion_data()
@@ -151,9 +133,6 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, result);
         CloseQuestionForm question;
-        QCOMPARE(textOf(&question, "main_label_uptext"), QString("是否保存场景"));
-        QCOMPARE(textOf(&question, "main_btn_clear"), QString("是"));
-        QCOMPARE(textOf(&question, "main_btn_defualt"), QString("否"));
         answerModal(QStringList{button});
         QCOMPARE(question.exec(), result);
     }
@@ -182,31 +161,6 @@ private slots:
             emitted.append(args.at(0));
         QCOMPARE(emitted, signals_);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    }
-
-    void eqResetTexts()
-    {
-        ZrEQReset reset;
-        QString up, clear, defaults, confirm1, confirm2;
-        QTimer::singleShot(0, [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            up = textOf(form, "main_label_uptext");
-            clear = textOf(form, "main_btn_clear");
-            defaults = textOf(form, "main_btn_defualt");
-            QTimer::singleShot(0, [&] {
-                QWidget* confirm = QApplication::activeModalWidget();
-                confirm1 = textOf(confirm, "main_label_2Fuptext");
-                confirm2 = textOf(confirm, "main_label_2Fbottomtext");
-                confirm->close();
-            });
-            form->findChild<QAbstractButton*>("main_btn_clear")->click();
-        });
-        reset.click();
-        QCOMPARE(up, QString("重置所有或当前均衡"));
-        QCOMPARE(clear, QString("所有"));
-        QCOMPARE(defaults, QString("当前"));
-        QCOMPARE(confirm1, QString("注意！"));
-        QCOMPARE(confirm2, QString("所有数据将会被重置，是否继续"));
     }
 
     void formVersion()

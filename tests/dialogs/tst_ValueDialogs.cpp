@@ -1,4 +1,4 @@
-#include "tests/dialogs/ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"

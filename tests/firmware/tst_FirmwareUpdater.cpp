@@ -31,6 +31,17 @@ QByteArray record(const QByteArray& start)
     return start + QByteArray(256 - start.size(), '\0');
 }
 
+// The boot loader is listed, but its node cannot be opened for reports (the
+// user has no access to it).
+class LockedBootLoader : public SimulatedAmplifier
+{
+public:
+    Handle open(const QString& path, bool readWrite) override
+    {
+        return path == bootLoader().info().path ? InvalidHandle : SimulatedAmplifier::open(path, readWrite);
+    }
+};
+
 QByteArray codeCopy()
 {
     QFile file("code.bin");
@@ -284,6 +295,18 @@ private slots:
         QVERIFY(m_amplifier->bootLoader().mLog().isEmpty());
         QCOMPARE(m_statuses,
                  QList<Status>({Status::Started, Status::Failed, Status::Started, Status::Failed}));
+    }
+
+    void bootLoaderThatCannotBeOpenedFails()
+    {
+        LockedBootLoader locked;
+        locked.restartIntoBootLoader();
+        setHidBackend(&locked);
+        QVERIFY(!m_updater->mRunUpdate(write(FirmwareFileBuilder().mAddCode("abc"))));
+        QVERIFY(locked.bootLoader().mLog().isEmpty());
+        QCOMPARE(locked.openHandles(), 0);
+        QCOMPARE(m_progress, QList<int>({0}));
+        QCOMPARE(m_statuses, QList<Status>({Status::Started, Status::Failed}));
     }
 
     void bootLoaderPulledMidTransferFails_data()

@@ -1,6 +1,5 @@
 #include "tests/support/SimulatedAmplifier.h"
 
-#include <QMutexLocker>
 
 const QByteArray SimulatedAmplifier::BootLoaderSwitchCommand("\x00\x55", 2);
 
@@ -51,7 +50,7 @@ bool SimulatedAmplifier::onFeatureReport(SimulatedHidInterface* target, const QB
 
 void SimulatedAmplifier::restartIntoBootLoader()
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     m_inBootLoader = true;
     removeInterface(m_normal.get());
     addInterface(m_bootLoader);
@@ -59,7 +58,7 @@ void SimulatedAmplifier::restartIntoBootLoader()
 
 void SimulatedAmplifier::plugIn()
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     if (m_inBootLoader)
         addInterface(m_bootLoader);
     else
@@ -83,25 +82,25 @@ bool SimulatedAmplifier::takeFault(const SimulatedFrame& frame, SimulatedFault::
 
 QList<SimulatedFrame> SimulatedAmplifier::frames() const
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     return m_normal->frames();
 }
 
 void SimulatedAmplifier::clearFrames()
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     m_normal->clearFrames();
 }
 
 QList<QByteArray> SimulatedAmplifier::normalFeatureReports() const
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     return m_normalFeatureReports;
 }
 
 void SimulatedAmplifier::addFault(const SimulatedFault& fault)
 {
-    QMutexLocker locker(&lock());
+    Locker locker(lock());
     m_faults.append(fault);
 }
 

@@ -1,7 +1,6 @@
 #include "tests/support/SimulatedHidBus.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
 #include <QThread>
 
 namespace {
@@ -15,7 +14,7 @@ qint64 nowMs()
 
 QList<HidInterfaceInfo> SimulatedHidBus::enumerate()
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     QList<HidInterfaceInfo> result = m_foreign;
     for (const auto& iface : m_present)
         result.append(iface->info());
@@ -24,7 +23,7 @@ QList<HidInterfaceInfo> SimulatedHidBus::enumerate()
 
 SimulatedHidBus::Handle SimulatedHidBus::open(const QString& path, bool)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     for (const auto& iface : m_present) {
         if (iface->info().path == path) {
             m_open.insert(++m_lastHandle, OpenInterface{iface, {}});
@@ -37,7 +36,7 @@ SimulatedHidBus::Handle SimulatedHidBus::open(const QString& path, bool)
 
 bool SimulatedHidBus::setOutputReport(Handle handle, const QByteArray& report)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     auto it = m_open.find(handle);
     if (it == m_open.end() || report.size() != ReportSize || report.at(0) != 0)
         return false;
@@ -71,7 +70,7 @@ SimulatedHidBus::Reply SimulatedHidBus::onAnswer(SimulatedHidInterface*, const Q
 
 bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     auto it = m_open.find(handle);
     if (it == m_open.end())
         return false;
@@ -87,7 +86,7 @@ bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
     const qint64 wait = reply.readyAtMs - nowMs();
     if (wait > 0)
         QThread::msleep(static_cast<unsigned long>(wait));
-    locker.relock();
+    locker.lock();
     if (!m_open.contains(handle))
         return false;  // pulled out while the reply was on its way
     iface->noteBusEvent("read");
@@ -97,7 +96,7 @@ bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
 
 bool SimulatedHidBus::setFeature(Handle handle, const QByteArray& report)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     auto it = m_open.find(handle);
     if (it == m_open.end())
         return false;
@@ -116,7 +115,7 @@ void SimulatedHidBus::cancel(Handle)
 
 void SimulatedHidBus::close(Handle handle)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     auto it = m_open.find(handle);
     if (it == m_open.end())
         return;
@@ -126,14 +125,14 @@ void SimulatedHidBus::close(Handle handle)
 
 void SimulatedHidBus::addInterface(const std::shared_ptr<SimulatedHidInterface>& iface)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     if (!m_present.contains(iface))
         m_present.append(iface);
 }
 
 void SimulatedHidBus::removeInterface(const SimulatedHidInterface* iface)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     for (int i = m_present.size() - 1; i >= 0; --i) {
         if (m_present.at(i).get() == iface)
             m_present.removeAt(i);
@@ -143,7 +142,7 @@ void SimulatedHidBus::removeInterface(const SimulatedHidInterface* iface)
 
 void SimulatedHidBus::setForeignInterfaces(const QList<HidInterfaceInfo>& interfaces)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     m_foreign = interfaces;
 }
 
@@ -159,20 +158,20 @@ void SimulatedHidBus::forgetHandlesOf(const SimulatedHidInterface* iface)
 
 void SimulatedHidBus::unplug()
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     m_present.clear();
     m_open.clear();
 }
 
 void SimulatedHidBus::unplugAfterWrites(int writes)
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     m_writesBeforeUnplug = writes;
 }
 
 bool SimulatedHidBus::isOpen(const SimulatedHidInterface* iface) const
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     for (const OpenInterface& open : m_open) {
         if (open.iface.get() == iface)
             return true;
@@ -182,6 +181,6 @@ bool SimulatedHidBus::isOpen(const SimulatedHidInterface* iface) const
 
 int SimulatedHidBus::openHandles() const
 {
-    QMutexLocker locker(&m_lock);
+    Locker locker(m_lock);
     return m_open.size();
 }

@@ -4,9 +4,9 @@
 #include "tests/support/SimulatedHidInterface.h"
 
 #include <QHash>
-#include <QRecursiveMutex>
 
 #include <memory>
+#include <mutex>
 
 // A HID backend with simulated interfaces plugged in: one handle table for
 // all of them, each output report answered by at most one input report, which
@@ -43,11 +43,14 @@ protected:
 
     // The hooks are called with the lock held; it is recursive, so they may
     // change the interfaces present. A false onOutputReport loses the report.
+    // A standard mutex rather than a Qt one, whose locking ThreadSanitizer
+    // cannot see in Debian's Qt.
+    using Locker = std::unique_lock<std::recursive_mutex>;
     virtual bool onOutputReport(SimulatedHidInterface* target, const QByteArray& data);
     virtual Reply onAnswer(SimulatedHidInterface* target, const QByteArray& data, const QByteArray& answer);
     virtual bool onFeatureReport(SimulatedHidInterface* target, const QByteArray& report);
 
-    QRecursiveMutex& lock() const { return m_lock; }
+    std::recursive_mutex& lock() const { return m_lock; }
 
 private:
     struct OpenInterface
@@ -58,7 +61,7 @@ private:
 
     void forgetHandlesOf(const SimulatedHidInterface* iface);
 
-    mutable QRecursiveMutex m_lock;
+    mutable std::recursive_mutex m_lock;
     QList<HidInterfaceInfo> m_foreign;
     QList<std::shared_ptr<SimulatedHidInterface>> m_present;
     QHash<Handle, OpenInterface> m_open;

@@ -2,6 +2,7 @@
 #include "controls/widgets/ZrCheckBox.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"
+#include "tests/support/KeyInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,7 +32,6 @@ private slots:
     void languageSwitchThenFocusChangeKeepsMinus60();
 
 private:
-    static void type(ZrLineEdit* edit, const QString& text);
     void installEnglish();
 
     QWidget* m_window = nullptr;
@@ -61,17 +61,6 @@ void tst_ZrCombinationWidgetCH::cleanup()
         delete m_english;
         m_english = nullptr;
     }
-}
-
-void tst_ZrCombinationWidgetCH::type(ZrLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    // Sent as one key event carrying the text, as an input method does, so
-    // Chinese text can be typed too.
-    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &typing);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void tst_ZrCombinationWidgetCH::installEnglish()

@@ -4,6 +4,7 @@
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrSlider.h"
 #include "device/parameters/ZrMetaTypes.h"
+#include "tests/support/KeyInput.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -34,7 +35,6 @@ private slots:
     void focusSelectsThePoint();
 
 private:
-    static void type(ZrLineEdit* edit, const QString& text);
     static EQPointValue band(float frequency, float gain, float q, quint8 type = NormalEQPointType_PEQ);
 
     QWidget* m_window = nullptr;
@@ -72,17 +72,6 @@ void tst_ZrCombinationWidgetEQParams::cleanup()
 {
     delete m_window;
     delete m_point;
-}
-
-void tst_ZrCombinationWidgetEQParams::type(ZrLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    // Sent as one key event carrying the text, as an input method does, so
-    // Chinese text can be typed too.
-    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &typing);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void tst_ZrCombinationWidgetEQParams::newEditor()

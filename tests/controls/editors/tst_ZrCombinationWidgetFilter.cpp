@@ -4,6 +4,7 @@
 #include "controls/widgets/ZrRadioButton.h"
 #include "controls/widgets/ZrSlider.h"
 #include "device/parameters/ZrMetaTypes.h"
+#include "tests/support/KeyInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +38,6 @@ private slots:
     void retranslate();
 
 private:
-    static void type(ZrLineEdit* edit, const QString& text);
     static EQPointValueSlope pass(float frequency, quint8 slope, quint8 family);
     void click(QAbstractButton* button);
 
@@ -78,17 +78,6 @@ void tst_ZrCombinationWidgetFilter::cleanup()
 {
     delete m_window;
     delete m_point;
-}
-
-void tst_ZrCombinationWidgetFilter::type(ZrLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    // Sent as one key event carrying the text, as an input method does, so
-    // Chinese text can be typed too.
-    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &typing);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 void tst_ZrCombinationWidgetFilter::click(QAbstractButton* button)

@@ -2,6 +2,7 @@
 #include "controls/editors/ZrCombinationWidgetSCItem.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
+#include "tests/support/KeyInput.h"
 
 #include <QLabel>
 #include <QTranslator>
@@ -25,8 +26,6 @@ private slots:
     void retranslate();
 
 private:
-    static void type(ZrLineEdit* edit, const QString& text);
-
     ZrCombinationWidgetSC* m_panel = nullptr;
 };
 
@@ -42,17 +41,6 @@ void tst_ZrCombinationWidgetSC::init()
 void tst_ZrCombinationWidgetSC::cleanup()
 {
     delete m_panel;
-}
-
-void tst_ZrCombinationWidgetSC::type(ZrLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    // Sent as one key event carrying the text, as an input method does, so
-    // Chinese text can be typed too.
-    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &typing);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 // Expected texts: 1 ms = 34 cm = 13.385827 in; ms on a 0.023 grid with three

@@ -54,6 +54,32 @@ double lowPassDb(double q, double theta)
     return biquadDb(b, a, theta);
 }
 
+// The RBJ shelf's magnitude in dB, from its analogue prototype through the
+// bilinear transform with the corner at w0 = pi/2 (Omega = tan(theta / 2)):
+// low shelf |H|^2 = A^2 ((A - W^2)^2 + A W^2 / Q^2) / ((1 - A W^2)^2 + A W^2 / Q^2)
+// with W = Omega, 1/Q^2 = (A + 1/A)(1/S - 1) + 2 for the slope S; the high
+// shelf swaps numerator and denominator. Drawn from 0 dB, so g sits at one end.
+double shelfDb(bool low, double gain, double slope, double theta)
+{
+    const double A = std::pow(10, gain / 40);
+    const double invQ2 = (A + 1 / A) * (1 / slope - 1) + 2;
+    const double w2 = std::pow(std::tan(theta / 2), 2);
+    const double boosted = std::pow(A - w2, 2) + A * w2 * invQ2;
+    const double plain = std::pow(1 - A * w2, 2) + A * w2 * invQ2;
+    return 10 * std::log10(A * A * (low ? boosted / plain : plain / boosted));
+}
+
+// The angle a shelf's prototype sample m is drawn from: the middle of the
+// prototype stretched over 120..392, its first and last samples outside.
+double shelfTheta(int m)
+{
+    if (m < 120)
+        return kPi / 512;
+    if (m > 392)
+        return 511 * kPi / 512;
+    return (m <= 256 ? (m - 120) / 136.0 : 1 + (m - 256) / 136.0) * kPi / 2;
+}
+
 // The curve index of a frequency on the main window's 512 curve samples.
 int curveIndex(float frequency)
 {
@@ -240,6 +266,38 @@ private slots:
             QVERIFY(std::fabs(row[j] - lowEnd) < 1e-3);
         for (int j : {c + 137, 511})
             QVERIFY(std::fabs(row[j] - highEnd) < 1e-3);
+    }
+
+    // Every row sample of a shelf against the closed form, for several slopes:
+    // the slope S shapes the whole transition, not only its ends.
+    void shelvesFollowTheirSlope_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("gain");
+        QTest::addColumn<float>("slope");
+        QTest::addColumn<int>("centre");
+        const int low = EQCurveType_LowShelf, high = EQCurveType_HighShelf;
+        QTest::newRow("low +6 S 0.3") << low << 6.0f << 0.3f << 250;
+        QTest::newRow("low -12 S 0.5") << low << -12.0f << 0.5f << 100;
+        QTest::newRow("low +9 S 1") << low << 9.0f << 1.0f << 400;
+        QTest::newRow("low -15 S 2") << low << -15.0f << 2.0f << 300;
+        QTest::newRow("high -9 S 0.7") << high << -9.0f << 0.7f << 200;
+        QTest::newRow("high +12 S 1.5") << high << 12.0f << 1.5f << 0;
+        QTest::newRow("high +12 S 2") << high << 12.0f << 2.0f << 511;
+    }
+    void shelvesFollowTheirSlope()
+    {
+        QFETCH(int, type);
+        QFETCH(float, gain);
+        QFETCH(float, slope);
+        QFETCH(int, centre);
+        const Row row = response(type, 1000, gain, slope, centre);
+        for (int j = 0; j < kEQCurveSamples; ++j) {
+            const double theta = shelfTheta(std::clamp(256 + j - centre, 0, 511));
+            const double expected = shelfDb(type == EQCurveType_LowShelf, gain, slope, theta);
+            QVERIFY2(std::fabs(row[j] - expected) < 1e-3,
+                     qPrintable(QString("row %1: %2 dB, expected %3 dB").arg(j).arg(row[j]).arg(expected)));
+        }
     }
 
     // At its centre a second-order pass filter has the magnitude Q; the

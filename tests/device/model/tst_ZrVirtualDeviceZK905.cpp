@@ -55,6 +55,9 @@ private:
         amp().clearFrames();
         m_fix->clearResults();
     }
+    // A disconnected model whose transport is open all the same: whatever it
+    // wrongly writes would reach the amplifier.
+    void openTheLinkRegardless() { QVERIFY(device().mGetHID()->open(QIODevice::ReadWrite)); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -164,8 +167,10 @@ private slots:
         QVERIFY(m_fix->framesAt(1, 4).isEmpty());
         QCOMPARE(amp().openHandles(), 0);
 
-        // Disconnected now: changes are no longer written.
+        // Disconnected now: changes are no longer written, with a link or without.
+        openTheLinkRegardless();
         attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-2.0f);
+        QVERIFY(m_fix->waitForIdle());
         QCOMPARE(amp().frames().size(), 1);
     }
 
@@ -268,8 +273,9 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(bool, modified);
+        openTheLinkRegardless();
         attribute(id)->mSetValue(7);
-        QTest::qWait(20);
+        QVERIFY(m_fix->waitForIdle());
         QVERIFY(amp().frames().isEmpty());
         QCOMPARE(device().mIsModified(), modified);
     }
@@ -452,6 +458,33 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         QVERIFY(!value(AttributeID_ZK905_MainVolume).isValid());
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+    }
+
+    // The master volume read back from the device is shown and not written
+    // back; a reply too short to hold the float changes nothing.
+    void masterVolumeReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<float>("volume");
+        const float before = 12.5f;
+        QTest::newRow("the float") << QByteArray::fromHex("0000f0c0") << -7.5f;
+        QTest::newRow("the float and more") << QByteArray::fromHex("0000a0410102") << 20.0f;
+        QTest::newRow("three bytes") << QByteArray::fromHex("0000f0") << before;
+        QTest::newRow("none") << QByteArray() << before;
+    }
+    void masterVolumeReadBack()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(float, volume);
+        amp().state().setFloat(0, 12, 12.5f);
+        connectDevice();
+        QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), 12.5f);
+        amp().state().setValue(0, 12, reply);  // turned on the amplifier itself
+        attribute(AttributeID_ZK905_MainVolume)->mUpdateAttribute();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(value(AttributeID_ZK905_MainVolume).toFloat(), volume);
+        QCOMPARE(m_fix->framesAt(0, 12).size(), 1);
+        QVERIFY(m_fix->framesAt(0, 12).first().isRead());
     }
 
     void noiseGateMeasurementIsReadBack()

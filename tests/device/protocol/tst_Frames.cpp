@@ -28,6 +28,14 @@ QByteArray frameOf(int group, int index, int type, const QVariant& value)
     return request.mBuildFrame();
 }
 
+// A request whose stored value changes after its payload was built, as a
+// subclass converting its value late would do.
+class RequestChangingItsValue : public ZrRequestZK905
+{
+public:
+    void changeValue(const QVariant& value) { m_value = value; }
+};
+
 } // namespace
 
 class tst_Frames : public QObject
@@ -127,14 +135,22 @@ private slots:
                  hex("E0 A2 05 00 B7 00 14 00 AB"));
     }
 
+    // The frame of every transmission is rebuilt from the payload built first,
+    // even when the value changes behind the request's back; only a new
+    // value assigned makes a new payload.
     void payloadIsKeptOnceBuilt()
     {
-        ZrRequestZK905 request;
+        RequestChangingItsValue request;
         request.mSetCommand(0, 5);
         request.mAssignValue(QByteArray(300, 'x'));
         QCOMPARE(request.mGetPayloadLength(), 300);
-        QCOMPARE(request.mBuildFrame().size(), 308);
-        QCOMPARE(request.mBuildFrame(), request.mBuildFrame());
+        const QByteArray header = hex("E0 A2 30 01 B7 00 05");  // N = 304
+        const QByteArray frame = header + QByteArray(300, 'x') + hex("3C");
+        QCOMPARE(request.mBuildFrame(), frame);
+        request.changeValue(QByteArray(300, 'y'));
+        QCOMPARE(request.mBuildFrame(), frame);
+        request.mAssignValue(QByteArray(300, 'y'));
+        QCOMPARE(request.mBuildFrame(), header + QByteArray(300, 'y') + hex("68"));
     }
 
     void requestDefaults()
