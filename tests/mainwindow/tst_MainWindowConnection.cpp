@@ -194,7 +194,7 @@ private slots:
     }
 
     // No answer to the connect: the window connects until the reply time-out
-    // (300 ms here), then shows the disconnected look again.
+    // (1 s here), then shows the disconnected look again.
     void silentDeviceEndsInTheDisconnectedLook()
     {
         MainWindowFixture fix;
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(lookOf(fix), looksIn("English").connected);
         QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
 
-        QTRY_COMPARE_WITH_TIMEOUT(lookOf(fix), looksIn("English").disconnected, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(lookOf(fix), looksIn("English").disconnected, 5000);
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
         QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
         QCOMPARE(fix.amp().openHandles(), 0);

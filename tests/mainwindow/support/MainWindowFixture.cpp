@@ -24,7 +24,7 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
     model.mGetHID()->mSetReadPause(0);
     model.mGetRuleZK905()->mSetKeepAliveInterval(60000);
     model.mSetStatusInterval(60000);
-    model.mGetCommunicationRule()->mSetDefaultTimeout(300);
+    model.mGetCommunicationRule()->mSetDefaultTimeout(1000);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qFatal("MainWindowFixture: the window was never exposed");

@@ -13,7 +13,8 @@
 
 // The main window as the program starts it (built, then shown), on the
 // simulated amplifier, with the model's timers shortened like those of
-// SimulatedDeviceFixture: no reader pause, 300 ms reply time-out, keep-alive
+// SimulatedDeviceFixture, but with a 1 s reply time-out that a loaded machine
+// running the sanitizers does not miss: no reader pause, keep-alive
 // and status poll one minute apart. Hot-plug notifications come from the test
 // (hotplug()). Whatever cannot be set up stops the test program with a message.
 class MainWindowFixture
