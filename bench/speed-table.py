@@ -3,11 +3,14 @@
 its floor or peer from the same run, their ratio, and the target.
 
     python3 bench/speed-table.py [build dir] [--repetitions N]
+    python3 bench/speed-table.py [build dir] --check-names
 
 Each program runs N times interleaved (the machine may be shared: the
 ratios are what to compare); the table shows medians. A figure whose
 benchmark is missing from the build says "not measured"; a benchmark that
-fails or reports an error makes the script exit with 1."""
+fails or reports an error makes the script exit with 1. --check-names runs
+nothing but asks each program for its benchmarks and fails when a row names
+one it does not have, so that the table follows a renamed benchmark."""
 
 import argparse
 import json
@@ -220,15 +223,40 @@ def report_errors(results):
     return failed
 
 
+def check_names(bench_dir, programs):
+    """Prints each row's benchmark that its program lacks; True when all are there."""
+    listed = {}
+    for program in programs:
+        path = os.path.join(bench_dir, program)
+        if not os.access(path, os.X_OK):
+            print(f"{path} is not built", file=sys.stderr)
+            return False
+        done = subprocess.run([path, "--benchmark_list_tests=true"], capture_output=True, text=True,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        if done.returncode != 0:
+            print(f"{path} cannot list its benchmarks (exit {done.returncode})", file=sys.stderr)
+            return False
+        listed[program] = {split_run_name(line) for line in done.stdout.split()}
+    missing = [(row.title, figure) for row in ROWS for figure in (row.figure, row.peer)
+               if (figure.name, figure.args) not in listed[figure.program]]
+    for title, figure in missing:
+        print(f"{title}: {figure.program} has no {figure.name}{''.join(f'/{a}' for a in figure.args)}",
+              file=sys.stderr)
+    return not missing
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build", help="the build folder (default: build)")
     parser.add_argument("--repetitions", type=int, default=5, help="runs of each benchmark (default: 5)")
+    parser.add_argument("--check-names", action="store_true", help="only check that every row's benchmark exists")
     options = parser.parse_args()
     bench_dir = os.path.join(options.build, "bench")
     if not os.path.isdir(bench_dir):
         sys.exit(f"no {bench_dir}: build first (bash scripts/build.sh {options.build})")
     programs = sorted({figure.program for row in ROWS for figure in (row.figure, row.peer)})
+    if options.check_names:
+        sys.exit(0 if check_names(bench_dir, programs) else 1)
     results = measure(bench_dir, programs, options.repetitions)
     try:
         print_table(table_lines(results))
