@@ -16,13 +16,16 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 extern char** environ;
 
@@ -51,6 +54,19 @@ protected:
         return false;
     }
 };
+
+// The child's own peak resident memory. Its rusage would not do: the kernel
+// carries the spawning process's peak over the exec into it.
+double ownPeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
+}
 
 // What the child does: start like the program (or like an empty one), then
 // end at the first paint or live a short session first.
@@ -83,6 +99,7 @@ int runChild(int program, int role, int argc, char** argv)
         form->mChangeLanguage();
     }
     QCoreApplication::processEvents();
+    printf("%f\n", ownPeakMegabytes());
     return 0;
 }
 
@@ -93,6 +110,8 @@ struct ChildRun
     bool ok = false;
 };
 
+// Runs the child to its end; what it prints (its peak, in a whole life) is
+// read through a pipe.
 ChildRun spawnChild(int program, int role)
 {
     const std::string programArg = std::to_string(program);
@@ -100,17 +119,29 @@ ChildRun spawnChild(int program, int role)
     char* const args[] = {const_cast<char*>(SelfPath), const_cast<char*>(ChildFlag),
                           const_cast<char*>(programArg.c_str()), const_cast<char*>(roleArg.c_str()), nullptr};
     ChildRun run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, SelfPath, nullptr, nullptr, args, environ) != 0)
-        return run;
+    const bool spawned = posix_spawn(&pid, SelfPath, &actions, nullptr, args, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t n; spawned && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, size_t(n));
+    close(out[0]);
     int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    if (!spawned || waitpid(pid, &status, 0) != pid)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakMegabytes = std::atof(printed.c_str());
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (role != WholeLife || run.peakMegabytes > 0);
     return run;
 }
 
