@@ -346,6 +346,29 @@ private slots:
         QCOMPARE(connectionLook(fix), QString("connected"));
     }
 
+    // The program ended while a scene goes up to a slow amplifier: the rest
+    // of the upload is written, then the disconnect, however long the queue.
+    void endTheProgramDuringASceneUpload()
+    {
+        Fixture fix;
+        QVERIFY(fix.connectAmplifier());
+        fix.device().mClearModified();
+        fix.amp().clearFrames();
+        // Together longer than a reply time-out of the program's own.
+        fix.amp().delayReply(100, SimulatedFrame::at(0, AttributeID_ZK905_PresetData), 23);
+        DialogScript script;
+        loadSceneFile(fix, otherScene(), script);
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        click(fix.widget<QPushButton>("title_btn_close"));
+        QVERIFY(!fix.window().isVisible());
+        fix.destroyWindow();
+
+        QCOMPARE(writesAt(fix, 0, AttributeID_ZK905_PresetData).size(), 23);
+        QCOMPARE(fix.framesAt(0, AttributeID_ZK905_Connection).size(), 1);
+        QCOMPARE(fix.amp().frames().constLast().bytes, DisconnectFrame);
+        QCOMPARE(fix.amp().openHandles(), 0);
+    }
+
     // Stored into M2 from the "保存" chooser, changed, recalled from M2 of
     // the "调用" chooser: the gain the user stored is back.
     void storeAPresetAndRecallIt()
