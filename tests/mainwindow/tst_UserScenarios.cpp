@@ -305,13 +305,15 @@ private slots:
         const EQPointValue band = bandOf(fix, 1, 5);
         QVERIFY2(band.gain > 0, qPrintable(described(band)));
         QCOMPARE(bandOf(fix, 2, 5), band);
-        QList<int> groups;
+        QList<SimulatedFrame> writes;
         for (const SimulatedFrame& frame : fix.amp().frames()) {
             if (frame.isWrite())
-                groups << frame.group;
+                writes << frame;
         }
-        QCOMPARE(groups.first(), 0);
-        QVERIFY2(!groups.contains(2), "channel 2 was written as well");
+        QVERIFY(!writes.isEmpty());
+        QVERIFY2(writes.first().isAt(0, 33), "the link did not go first");
+        for (const SimulatedFrame& frame : writes)
+            QVERIFY2(frame.group != 2, "channel 2 was written as well");
         QCOMPARE(fix.amp().state().floatValue(2, AttributeID_ZK905_ChGain), -6.0f);
         QCOMPARE(fix.amp().state().value(2, AttributeID_ZK905_ChPEQ1 + 4), bytesOf(band));
 
