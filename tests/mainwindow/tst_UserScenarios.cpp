@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVector>
 #include <QtTest>
 
 #include <memory>
@@ -111,6 +112,18 @@ QList<QByteArray> writesAt(Fixture& fix, int group, int index)
 EQPointValue bandOf(Fixture& fix, int channel, int band)
 {
     return fix.device().mGetAttributeValue(quint16(channelPEQAttributeID(channel, band))).value<EQPointValue>();
+}
+
+// The fields as plain floats: the packed ones cannot be bound to the
+// references a comparison takes.
+QVector<float> fieldsOf(const EQPointValue& value)
+{
+    return {value.frequency, value.gain, value.q};
+}
+
+QVector<float> shownBy(const GraphicsEQPoint* point)
+{
+    return {point->mX(), point->mY(), point->mQ()};
 }
 
 QByteArray bytesOf(const EQPointValue& value)
@@ -262,9 +275,8 @@ private slots:
         dragOnGraph(fix, point, QPoint(30, -20));
         const EQPointValue dragged = bandOf(fix, 2, 10);
         QVERIFY2(dragged.frequency > before.frequency && dragged.gain > before.gain, qPrintable(described(dragged)));
-        QCOMPARE(dragged.q, before.q);
-        QCOMPARE(point->mX(), dragged.frequency);
-        QCOMPARE(point->mY(), dragged.gain);
+        QCOMPARE(fieldsOf(dragged).at(2), fieldsOf(before).at(2));
+        QCOMPARE(shownBy(point), fieldsOf(dragged));
         checkEditorShows(fix, 10, dragged);
 
         ZrTwoWayRegulator* handles = graph(fix)->mRegulator();
@@ -273,9 +285,8 @@ private slots:
         dragBall(handles->mRightBall(), 25);
         const EQPointValue widened = bandOf(fix, 2, 10);
         QVERIFY2(widened.q != dragged.q, qPrintable(described(widened)));
-        QCOMPARE(widened.frequency, dragged.frequency);
-        QCOMPARE(widened.gain, dragged.gain);
-        QCOMPARE(point->mQ(), widened.q);
+        QCOMPARE(fieldsOf(widened).mid(0, 2), fieldsOf(dragged).mid(0, 2));
+        QCOMPARE(shownBy(point), fieldsOf(widened));
         checkEditorShows(fix, 10, widened);
 
         QVERIFY(fix.waitForIdle());
