@@ -6,6 +6,7 @@
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "device/protocol/CommunicationRule.h"
+#include "device/protocol/ReplayResult.h"
 #include "mainwindow/ResourceCenter.h"
 
 #include <QActionGroup>
@@ -254,17 +255,24 @@ ZK905Form::~ZK905Form()
 }
 
 // The amplifier stays linked until it is told otherwise, so the disconnect
-// must reach it before the model and its transport go: wait, at most one
-// reply time-out, until it is acknowledged or the link is found lost. A
-// status read in flight is answered first, then the disconnect is written.
+// must reach it before the model and its transport go. It is queued behind
+// what the user did last (a scene upload may be long): wait as long as
+// replies keep coming, until it is acknowledged or the link is found lost,
+// and give up after one reply time-out without a reply.
 void ZK905Form::mDisconnectBeforeExit()
 {
     QEventLoop loop;
+    QTimer silence;
+    silence.setSingleShot(true);
+    silence.setInterval(CommunicationRule::DefaultTimeoutMs);
+    connect(&silence, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(m_device->mGetCommunicationRule(), &CommunicationRule::mDistributtionReplayResult, &silence,
+            qOverload<>(&QTimer::start));
     connect(m_device.get(), &ZrVirtualDevice::mDealResult, &loop, [this, &loop] {
         if (m_device->mGetConnectState() != ConnectState_Disconnecting)
             loop.quit();
     });
-    QTimer::singleShot(CommunicationRule::DefaultTimeoutMs, &loop, &QEventLoop::quit);
+    silence.start();
     m_device->mSlotDisConnect();
     if (m_device->mGetConnectState() == ConnectState_Disconnecting)
         loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/support/KeyInput.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -24,16 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-// Sent as one key event carrying the text, as an input method does.
-void type(ZrLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QKeyEvent typing(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(edit, &typing);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 // What the device's sound effects switched off disables, in the window's order.
 const char* const TuningWidgets[] = {

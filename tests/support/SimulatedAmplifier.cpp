@@ -56,6 +56,14 @@ void SimulatedAmplifier::restartIntoBootLoader()
     addInterface(m_bootLoader);
 }
 
+void SimulatedAmplifier::restartFromBootLoader()
+{
+    Locker locker(lock());
+    m_inBootLoader = false;
+    removeInterface(m_bootLoader.get());
+    addInterface(m_normal);
+}
+
 void SimulatedAmplifier::plugIn()
 {
     Locker locker(lock());

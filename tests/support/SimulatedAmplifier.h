@@ -38,6 +38,8 @@ public:
     // What the switch command does: from now on the boot loader is plugged in.
     void restartIntoBootLoader();
     void plugIn();  // the interface of the current mode back
+    // What the device does after an update: it runs normally again.
+    void restartFromBootLoader();
 
 protected:
     bool onOutputReport(SimulatedHidInterface* target, const QByteArray& data) override;

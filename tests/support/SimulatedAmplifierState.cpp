@@ -85,6 +85,32 @@ void SimulatedAmplifierState::setBand(int channel, int band, float frequency, fl
     setValue(channel, 7 + band, point(frequency, gain, q));
 }
 
+void SimulatedAmplifierState::writeChannel(int channel, int index, const QByteArray& bytes)
+{
+    const bool linked = index == 3 || (index >= 5 && index <= 7 + Bands);
+    for (int c : linked ? groupOf(channel) : QList<int>{channel})
+        setValue(c, index, bytes);
+}
+
+// A group is the channels of a free-link byte that lists more than its own.
+QList<int> SimulatedAmplifierState::groupOf(int channel) const
+{
+    const QByteArray masks = field(value(0, 33), Channels);
+    const int bit = 1 << (channel - 1);
+    for (int byte = 0; byte < Channels; ++byte) {
+        const int mask = quint8(masks.at(byte));
+        if (!(mask & bit) || mask == (1 << byte))
+            continue;
+        QList<int> group;
+        for (int c = 1; c <= Channels; ++c) {
+            if (mask & (1 << (c - 1)))
+                group << c;
+        }
+        return group;
+    }
+    return {channel};
+}
+
 void SimulatedAmplifierState::setChannelDefaults(int c)
 {
     setByte(c, 0, c - 1);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +30,10 @@ public:
     void setByte(int group, int index, int value);
     // Band 1 to 31 of channel 1 to 8, stored as the 14-byte point the PC writes.
     void setBand(int channel, int band, float frequency, float gain, float q);
+    // A write from the PC to a channel. The device follows its free links
+    // itself: a linked parameter (gain, crossovers, EQ pass, bands) goes to
+    // every channel of the writer's group.
+    void writeChannel(int channel, int index, const QByteArray& bytes);
 
     QByteArray channelBlock(int channel) const;
     QByteArray systemBlock() const;
@@ -50,6 +55,7 @@ private:
     using Store = QHash<int, QByteArray>;
     static int key(int group, int index) { return group * 256 + index; }
     void setChannelDefaults(int channel);
+    QList<int> groupOf(int channel) const;
     QByteArray channelParameters(int channel) const;
     void restoreChannelParameters(int channel, const QByteArray& saved);
 

@@ -65,7 +65,7 @@ QByteArray SimulatedZK905Interface::answerWrite(const SimulatedFrame& frame)
     if (frame.group == 0)
         applySystemWrite(frame);
     else
-        m_state.setValue(frame.group, frame.index, frame.payload);
+        m_state.writeChannel(frame.group, frame.index, frame.payload);
     return ack();
 }
 

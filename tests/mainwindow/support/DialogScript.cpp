@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
 #include <QPointer>
 
 DialogScript::DialogScript()
@@ -31,6 +33,22 @@ DialogScript& DialogScript::answer(const QString& className, const Answer& answe
 {
     m_steps.append({className, answer});
     return *this;
+}
+
+DialogScript& DialogScript::chooseFile(const QString& path)
+{
+    return answer(QStringLiteral("QFileDialog"), [this, path](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            m_problems << QStringLiteral("the file dialog has no file name field");
+            dialog->close();
+            return;
+        }
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
 }
 
 QString DialogScript::problems() const

@@ -27,6 +27,9 @@ public:
     // The next dialog is of that class (exactly); its named button is clicked.
     DialogScript& click(const QString& className, const QString& buttonName);
     DialogScript& answer(const QString& className, const Answer& answer);
+    // The next dialog is a file dialog; the path is typed as its file name
+    // and confirmed with Enter.
+    DialogScript& chooseFile(const QString& path);
 
     // Empty when every expected dialog came, in order, and no other.
     QString problems() const;

@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QTimer>
 #include <QtTest>
 
 namespace UserInput {
@@ -20,7 +23,53 @@ void moveHeld(QWidget* widget, QPoint pos)
     QApplication::sendEvent(widget, &move);
 }
 
+QAction* visibleEntry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->text() == text)
+            return action;
+    }
+    qFatal("UserInput::chooseFromMenu: the menu has no visible entry %s", qPrintable(text));
+    return nullptr;
+}
+
+// Clicks the entries in the open menu: each one's submenu must open before
+// its entry is clicked.
+void clickEntries(const QStringList& entries)
+{
+    for (const QString& text : entries) {
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
+            qFatal("UserInput::chooseFromMenu: no menu open for %s", qPrintable(text));
+        const QPoint entry = menu->actionGeometry(visibleEntry(menu, text)).center();
+        QTest::mouseMove(menu, entry);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+        if (text != entries.last()) {
+            QMenu* submenu = visibleEntry(menu, text)->menu();
+            if (!submenu || !QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; }))
+                qFatal("UserInput::chooseFromMenu: %s opened no submenu", qPrintable(text));
+        }
+    }
+}
+
 } // namespace
+
+void chooseFromMenu(QPushButton* button, const QStringList& entries)
+{
+    if (!button->menu() || entries.isEmpty())
+        qFatal("UserInput::chooseFromMenu: %s has no menu to choose from", qPrintable(button->objectName()));
+    bool chosen = false;
+    // The menu runs its own loop from the click; the entries are clicked in it.
+    QTimer::singleShot(0, button, [entries, &chosen] {
+        chosen = true;
+        clickEntries(entries);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!chosen)
+        qFatal("UserInput::chooseFromMenu: the menu of %s never opened", qPrintable(button->objectName()));
+    if (QApplication::activePopupWidget())
+        qFatal("UserInput::chooseFromMenu: a menu of %s stayed open", qPrintable(button->objectName()));
+}
 
 void enter(QWidget* edit, const QString& text)
 {

@@ -4,7 +4,9 @@
 #include <QString>
 
 class QComboBox;
+class QPushButton;
 class QSlider;
+class QStringList;
 class QWidget;
 
 // What a user does to the window's controls, as mouse and key events.
@@ -18,5 +20,9 @@ void pick(QComboBox* combo, int index);
 void dragHandle(QSlider* slider, QPoint travel);
 // Presses at a point of the widget, drags by travel and lets go.
 void drag(QWidget* widget, QPoint from, QPoint travel);
+// Clicks the button and, in the menu it opens, the entries of that text,
+// one level of submenu each. What the last entry opens runs before this
+// returns; answer its dialogs with a DialogScript made before.
+void chooseFromMenu(QPushButton* button, const QStringList& entries);
 
 } // namespace UserInput
