@@ -72,7 +72,7 @@ void EQPanel::mAddEQPoints(const QVector<GraphicsEQPointSetup>& setups, const QS
 
 GraphicsEQPoint* EQPanel::mCreatePoint(const GraphicsEQPointSetup& setup)
 {
-    auto* point = new GraphicsEQPoint(this);
+    auto* point = new GraphicsEQPoint(this, &m_waitingLabels);
     connect(point, &GraphicsEQPoint::mChecked, this, &EQPanel::mDealEQPointChecked);
     // Taken as given: the range is set last and does not clamp the record.
     point->CoordinatePoint::mSetX(setup.frequency, false, false, true);
@@ -265,9 +265,29 @@ void EQPanel::mouseReleaseEvent(QMouseEvent* event)
     setMouseTracking(false);
 }
 
+// Polished before its children: the labels of shown sets join it just in
+// time to be polished and shown with it, in the order they were made.
+bool EQPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        mJoinShownLabels();
+    return ZrWidget::event(event);
+}
+
+void EQPanel::mJoinShownLabels()
+{
+    for (CoordinateSerialGraphicsPoint* set : qAsConst(m_sets)) {
+        if (!set->mIsVisible())
+            continue;
+        for (int i = 0; i < set->mCount(); ++i)
+            set->mPoint(i)->mJoinPanel();
+    }
+}
+
 void EQPanel::paintEvent(QPaintEvent* event)
 {
     mUpdateStaleCurves(); // a paint may come before the queued update
+    mJoinShownLabels();   // a set shown after the panel was polished
     {
         QPainter background(this);
         QStyleOption option;

@@ -72,6 +72,7 @@ public slots:
     void mDealEQPointChecked(bool bChcked);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -80,6 +81,7 @@ protected:
 
 private:
     GraphicsEQPoint* mCreatePoint(const GraphicsEQPointSetup& setup);
+    void mJoinShownLabels();
     void mScaleMargins();
     void mShowQHandles(GraphicsEQPoint* point);
     void mUpdateStaleCurves();
@@ -109,4 +111,8 @@ private:
     float m_pressOffsetX = 0.0f;
     float m_pressOffsetY = 0.0f;
     QPointF m_pressPos;
+    // Labels of sets not shown yet wait here, outside the window, so its
+    // style sheet neither polishes nor restyles them (the main window hides
+    // eight of its ten sets for good).
+    QWidget m_waitingLabels;
 };

@@ -28,8 +28,18 @@ float familyQ(int curver)
 
 } // namespace
 
-GraphicsEQPoint::GraphicsEQPoint(QWidget* panel) : QLabel(panel)
+GraphicsEQPoint::GraphicsEQPoint(QWidget* panel) : GraphicsEQPoint(panel, panel)
 {
+}
+
+GraphicsEQPoint::GraphicsEQPoint(QWidget* panel, QWidget* parent) : QLabel(parent), m_panel(panel)
+{
+}
+
+void GraphicsEQPoint::mJoinPanel()
+{
+    if (parentWidget() != m_panel)
+        setParent(m_panel);
 }
 
 void GraphicsEQPoint::mDeriveCurveType()
@@ -97,7 +107,7 @@ void GraphicsEQPoint::mPointChanged(bool bEmit)
 {
     mDeriveCurveType();
     mWriteHolder();
-    if (auto* panel = qobject_cast<EQPanel*>(parentWidget()))
+    if (auto* panel = qobject_cast<EQPanel*>(m_panel))
         panel->mCurveChanged(m_set);
     if (bEmit)
         mEmitValueSignals();

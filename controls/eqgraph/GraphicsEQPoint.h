@@ -27,6 +27,12 @@ class GraphicsEQPoint : public QLabel, public CoordinatePointMoveable
 
 public:
     explicit GraphicsEQPoint(QWidget* panel);
+    // A label that waits on another parent until its set is first shown;
+    // its changes still redraw the panel's curve.
+    GraphicsEQPoint(QWidget* panel, QWidget* parent);
+
+    // Puts the label on its panel, where it is shown and styled.
+    void mJoinPanel();
 
     void mPointChanged(bool bEmit) override;
     void mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust) override;
@@ -95,6 +101,7 @@ private:
     void mConnectHolder();
     void mEmitValueSignals();
 
+    QWidget* m_panel;
     QList<ZrStateValue*> m_stateValues;
     ZrStateValue* m_currentState = nullptr;
     QMetaObject::Connection m_holderConnection;

@@ -2,7 +2,28 @@
 
 #include "controls/values/ZrStateValue.h"
 
-// The QObject base is private here, so connections are made by signature.
+#include <QMetaMethod>
+
+namespace {
+
+// The QObject base is private here, so connections are made by meta-method.
+// Looked up once: parsing the signatures on every pause and resume cost more
+// than the copies themselves (the links pause and resume thousands of times).
+const QMetaMethod& valueChangedSignal()
+{
+    static const QMetaMethod signal =
+        QMetaMethod::fromSignal(qOverload<QVariant>(&ZrStateValue::mValueChanged));
+    return signal;
+}
+
+const QMetaMethod& dealValueChangedSlot()
+{
+    static const QMetaMethod slot = ZrWidgetSysnchronizerStateValue::staticMetaObject.method(
+        ZrWidgetSysnchronizerStateValue::staticMetaObject.indexOfSlot("mDealValueChanged(QVariant)"));
+    return slot;
+}
+
+} // namespace
 
 ZrWidgetSysnchronizerStateValue::ZrWidgetSysnchronizerStateValue(QObject* parent)
     : ZrWidgetSynchronizer(parent)
@@ -19,20 +40,20 @@ void ZrWidgetSysnchronizerStateValue::mAddStateValue(ZrStateValue* stateValue)
 {
     mAppendWidget(stateValue);
     if (m_connected)
-        connect(stateValue, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+        connect(stateValue, valueChangedSignal(), this, dealValueChangedSlot());
 }
 
 void ZrWidgetSysnchronizerStateValue::mDisconnectAll()
 {
     for (QObject* member : m_members)
-        disconnect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+        disconnect(member, valueChangedSignal(), this, dealValueChangedSlot());
     m_connected = false;
 }
 
 void ZrWidgetSysnchronizerStateValue::mConnectAll()
 {
     for (QObject* member : m_members)
-        connect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+        connect(member, valueChangedSignal(), this, dealValueChangedSlot());
     m_connected = true;
 }
 

@@ -478,6 +478,33 @@ private slots:
         QCOMPARE(m_form.title_label_text_2->text(), caption);
     }
 
+    // A rule written for "Type.class" styles only widgets of that type, so
+    // every widget that carries such a class must be one.
+    void typedClassRulesReachTheirWidgets()
+    {
+        const QRegularExpression typed(QStringLiteral("(?:^|[\\s,}])([A-Za-z]+)\\.([A-Za-z0-9_]+)"));
+        std::map<QString, QString> typeOfClass;
+        for (auto match = typed.globalMatch(m_window.styleSheet()); match.hasNext();) {
+            const QRegularExpressionMatch rule = match.next();
+            typeOfClass[rule.captured(2)] = rule.captured(1);
+        }
+        QVERIFY2(typeOfClass.size() > 20, qPrintable(QString::number(typeOfClass.size())));
+        int carriers = 0;
+        QStringList strays;
+        for (const QWidget* w : m_window.findChildren<QWidget*>()) {
+            for (const QString& styleClass : w->property("class").toStringList()) {
+                const auto type = typeOfClass.find(styleClass);
+                if (type == typeOfClass.end())
+                    continue;
+                ++carriers;
+                if (!w->inherits(qPrintable(type->second)))
+                    strays << QString("%1 (%2) is no %3").arg(styleClass, w->metaObject()->className(), type->second);
+            }
+        }
+        QVERIFY2(carriers > 300, qPrintable(QString::number(carriers)));
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QLatin1String("; "))));
+    }
+
     void everyPictureOfTheStyleSheetLoads()
     {
         QStringList sheets{m_window.styleSheet()};

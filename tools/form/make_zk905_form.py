@@ -523,9 +523,41 @@ EDITOR_CLASS_RULES = (
 )
 
 
+# The type of the widgets that carry a class, written before it. Qt files a
+# rule under its type or object name and tries every other rule on every
+# widget at each restyle (each height change of the window), so a bare class
+# costs a check for all of the window's widgets. The type adds one to a rule's
+# weight, which changes no outcome for these classes; the others stay bare:
+# the window's scaled rules must still win over theirs (chPos, textSize1,
+# eqEditStyle, chPN, DelayUintRadioButtons, deqBtn), "QWidget:disabled" must
+# still grey their text (curverEQCH, eqNumber, scItemLabelName,
+# twoWayRegulatorLabel), and a few have no widget in the window.
+CLASS_TYPES = {
+    "ADBtn": "QPushButton", "DelayCostom": "QCheckBox", "DelayRegulatorBall": "ZrBall",
+    "RBTNPlaySource": "QRadioButton", "aisRBTN": "QRadioButton", "chChannel": "QRadioButton",
+    "chChannelLabelFlag": "QLabel", "chRadiobuttons": "QRadioButton", "chSlider": "ZrSlider",
+    "ckRestore": "ZrCheckBox", "deqType": "QRadioButton", "editLineStyle": "ZrLineEdit", "eqSlider": "ZrSlider",
+    "eqsRBTN": "QRadioButton", "filterBtnLeft": "QPushButton", "filterBtnRight": "QPushButton",
+    "filterFlag": "QLabel", "filterLine": "QLabel", "filterSllider": "ZrSlider", "fontStyle1": "QLabel",
+    "labelScale": "QLabel", "lineStyle": "QLabel", "mainLine": "QLabel", "mainLineH": "QLabel", "mute": "ZrCheckBox",
+    "qustion": "QPushButton", "scCar": "QLabel", "scItemChannel": "QRadioButton", "scItemChannelLabel": "QLabel",
+    "titleBtn": "QPushButton", "titleSoundSource": "QCheckBox", "twoWayRegulatorLeft": "ZrBall",
+    "twoWayRegulatorRight": "ZrBall",
+}
+
+
+def typed(selector):
+    """The selector with the type of its class's widgets written before the class."""
+    parts = []
+    for part in selector.split(", "):
+        name = part[1:].split(":")[0] if part.startswith(".") else None
+        parts.append(CLASS_TYPES[name] + part if name in CLASS_TYPES else part)
+    return ", ".join(parts)
+
+
 def style_sheet():
     rules = TYPE_RULES + NAME_RULES + FORM_CLASS_RULES + EDITOR_CLASS_RULES
-    return "\n".join(f"{selector}{{{declarations}}}" for selector, declarations in rules)
+    return "\n".join(f"{typed(selector)}{{{declarations}}}" for selector, declarations in rules)
 
 
 # ---------------------------------------------------------------- writing

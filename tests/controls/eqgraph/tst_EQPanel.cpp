@@ -321,6 +321,43 @@ private slots:
         QCOMPARE(panel.mPointAt(at), first->mPoint(30));
     }
 
+    // A set hidden before the panel is first shown keeps its labels off the
+    // panel (a style sheet over the panel then never restyles them), while its
+    // points still drive their curve; shown later, its labels join the panel
+    // over their points.
+    void hiddenSetJoinsThePanelWhenShown()
+    {
+        EQPanel panel;
+        setUpPanel(panel, 2);
+        CoordinateSerialGraphicsPoint* shown = panel.mPointSets()[0];
+        CoordinateSerialGraphicsPoint* hidden = panel.mPointSets()[1];
+        hidden->mSetVisible(false);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.repaint();
+        for (int i : {0, 4, int(kLowPass), int(kHighPass)}) {
+            QCOMPARE(shown->mPoint(i)->parentWidget(), &panel);
+            QVERIFY(shown->mPoint(i)->isVisible());
+            QVERIFY(!panel.isAncestorOf(hidden->mPoint(i)));
+        }
+
+        hidden->mPoint(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
+        hidden->mPoint(0)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        finishEventLoopTurn();
+        QVERIFY(std::fabs(panel.mCurves()[1]->m_points[305]->mY() - 12) < 1e-2);
+        QCOMPARE(curveValues(panel, 1), freshCurve(panel, 1));
+
+        hidden->mSetVisible(true);
+        shown->mPoint(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
+        shown->mPoint(0)->mSetEQPointValue(EQPointValue{0, 0, 1000, 12, 1});
+        panel.repaint();
+        for (int i : {0, 4, int(kLowPass), int(kHighPass)}) {
+            QCOMPARE(hidden->mPoint(i)->parentWidget(), &panel);
+            QVERIFY(hidden->mPoint(i)->isVisible());
+            QCOMPARE(hidden->mPoint(i)->geometry(), shown->mPoint(i)->geometry());
+        }
+    }
+
     void channelCurveIsTheSumOfItsPoints()
     {
         Panel p;
