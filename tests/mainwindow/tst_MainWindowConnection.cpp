@@ -1,12 +1,17 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
 
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeID.h"
+#include "dialogs/FirewareUpdateForm.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -240,6 +245,56 @@ private slots:
         QCOMPARE(lookOf(fix), looksIn("English").disconnected);
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(fix.amp().frames().isEmpty());
+    }
+
+    // Records that come when their look is already shown, or that tell of
+    // something else, leave the look as it is.
+    void recordsThatChangeNoLook_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("code");
+        QTest::newRow("time-out after the disconnect")
+            << false << int(AttributeID_ZK905_Connection) << int(ExeResultCode_LinkLost);
+        QTest::newRow("upload progress") << true << int(AttributeID_ZK905_System10) << int(ExeResultCode_OK);
+        QTest::newRow("model string read") << true << int(AttributeID_ZK905_DeviceInfo) << int(ExeResultCode_OK);
+    }
+    void recordsThatChangeNoLook()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, parameter);
+        QFETCH(int, code);
+        MainWindowFixture fix;
+        QVERIFY(fix.connectAmplifier());
+        if (!connected)
+            QVERIFY(fix.disconnectAmplifier());
+        const QString look = lookOf(fix);
+        QCOMPARE(look, connected ? looksIn("English").connected : looksIn("English").disconnected);
+        emit fix.device().mDealResult(new ZrExeResult(fix.device().mGetAttribute(quint16(parameter)), code, 5));
+        QCOMPARE(lookOf(fix), look);
+    }
+
+    // The firmware update asks the model for the disconnect; the window's
+    // handling of its acknowledgement tells the update that the link has
+    // ended, and only then. A disconnect of the user's tells nothing.
+    void disconnectForTheUpdateEndsTheLink()
+    {
+        MainWindowFixture fix;
+        const QList<FirewareUpdateForm*> updates = MainWindowFixture::topLevels<FirewareUpdateForm>();
+        QCOMPARE(updates.size(), 1);
+        QSignalSpy linkEnds(&fix.device(), &ZrVirtualDeviceZK905::LinkEnd);
+        QVERIFY(fix.connectAmplifier());
+        QVERIFY(fix.disconnectAmplifier());
+        QCOMPARE(linkEnds.size(), 0);
+
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().clearFrames();
+        emit updates.first()->Link(true);
+        QCOMPARE(linkEnds.size(), 0);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(linkEnds.size(), 1);
+        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+        QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{DisconnectFrame});
     }
 
     // Interfaces of the amplifier's IDs are listed in the order of the bus;
