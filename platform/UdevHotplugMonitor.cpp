@@ -53,17 +53,24 @@ bool UdevHotplugMonitor::isWatching() const
     return m_notifier && m_notifier->isEnabled();
 }
 
+UdevHotplugMonitor::Change UdevHotplugMonitor::mChangeOf(const char* action)
+{
+    if (action && std::strcmp(action, "add") == 0)
+        return Change::Arrival;
+    if (action && std::strcmp(action, "remove") == 0)
+        return Change::Removal;
+    return Change::None;
+}
+
 // Reads every event waiting, so one burst of them is one wake-up.
 void UdevHotplugMonitor::mReadEvents()
 {
     while (udev_device* device = udev_monitor_receive_device(m_monitor.get())) {
-        const char* action = udev_device_get_action(device);
-        const bool isAdd = action && std::strcmp(action, "add") == 0;
-        const bool isRemove = action && std::strcmp(action, "remove") == 0;
+        const Change change = mChangeOf(udev_device_get_action(device));
         udev_device_unref(device);
-        if (isAdd)
+        if (change == Change::Arrival)
             emit arrived();
-        else if (isRemove)
+        else if (change == Change::Removal)
             emit removed();
     }
 }

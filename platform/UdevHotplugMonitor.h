@@ -24,6 +24,11 @@ public:
     bool start() override;
     bool isWatching() const;
 
+    // What an event's action means for the device list: udev also reports
+    // "change", "bind", "unbind" and "move", which add or take no interface.
+    enum class Change { None, Arrival, Removal };
+    static Change mChangeOf(const char* action);
+
 private:
     struct UdevDeleter
     {

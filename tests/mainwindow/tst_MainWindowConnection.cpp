@@ -1,12 +1,23 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
 
+#include "tests/mainwindow/support/UserInput.h"
+
+#include "controls/editors/ZrCombinationWidgetCH.h"
+#include "controls/widgets/ZrRadioButton.h"
+#include "controls/widgets/ZrLineEdit.h"
+#include "device/model/ZrExeResult.h"
+#include "device/parameters/AttributeID.h"
+#include "dialogs/FirewareUpdateForm.h"
+#include "platform/VersionBlock.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -240,6 +251,150 @@ private slots:
         QCOMPARE(lookOf(fix), looksIn("English").disconnected);
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(fix.amp().frames().isEmpty());
+    }
+
+    // Records that come when their look is already shown, or that tell of
+    // something else, leave the look as it is.
+    void recordsThatChangeNoLook_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("code");
+        QTest::newRow("time-out after the disconnect")
+            << false << int(AttributeID_ZK905_Connection) << int(ExeResultCode_LinkLost);
+        QTest::newRow("upload progress") << true << int(AttributeID_ZK905_System10) << int(ExeResultCode_OK);
+        QTest::newRow("model string read") << true << int(AttributeID_ZK905_DeviceInfo) << int(ExeResultCode_OK);
+    }
+    void recordsThatChangeNoLook()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, parameter);
+        QFETCH(int, code);
+        MainWindowFixture fix;
+        QVERIFY(fix.connectAmplifier());
+        if (!connected)
+            QVERIFY(fix.disconnectAmplifier());
+        const QString look = lookOf(fix);
+        QCOMPARE(look, connected ? looksIn("English").connected : looksIn("English").disconnected);
+        emit fix.device().mDealResult(new ZrExeResult(fix.device().mGetAttribute(quint16(parameter)), code, 5));
+        QCOMPARE(lookOf(fix), look);
+    }
+
+    // The firmware update asks the model for the disconnect; the window's
+    // handling of its acknowledgement tells the update that the link has
+    // ended, and only then. A disconnect of the user's tells nothing.
+    void disconnectForTheUpdateEndsTheLink()
+    {
+        MainWindowFixture fix;
+        const QList<FirewareUpdateForm*> updates = MainWindowFixture::topLevels<FirewareUpdateForm>();
+        QCOMPARE(updates.size(), 1);
+        QSignalSpy linkEnds(&fix.device(), &ZrVirtualDeviceZK905::LinkEnd);
+        QVERIFY(fix.connectAmplifier());
+        QVERIFY(fix.disconnectAmplifier());
+        QCOMPARE(linkEnds.size(), 0);
+
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().clearFrames();
+        emit updates.first()->Link(true);
+        QCOMPARE(linkEnds.size(), 0);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(linkEnds.size(), 1);
+        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+        QCOMPARE(bytesOf(fix.amp().frames()), QList<QByteArray>{DisconnectFrame});
+    }
+
+    // The selectors the window fills while setting up its controls, in both
+    // languages; the attack times are the same in both.
+    void selectorItems_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QStringList>("items");
+        const QStringList attack = {"2Atk", "4Atk", "6Atk", "8Atk", "16Atk"};
+        QTest::newRow("link mode, Chinese") << "Chinese" << "main_combo_link" << QStringList{"自由联调", "左右联调"};
+        QTest::newRow("link mode, English") << "English" << "main_combo_link" << QStringList{"DIS link", "LR link"};
+        QTest::newRow("front, Chinese") << "Chinese" << "main_combo_jaOverall1"
+                                        << QStringList{"关", "以前左为基准", "以前右为基准"};
+        QTest::newRow("front, English") << "English" << "main_combo_jaOverall1"
+                                        << QStringList{"OFF", "FL Benchmark", "FR Benchmark"};
+        QTest::newRow("rear, Chinese") << "Chinese" << "main_combo_jaOverall2"
+                                       << QStringList{"关", "以后左为基准", "以后右为基准"};
+        QTest::newRow("rear, English") << "English" << "main_combo_jaOverall2"
+                                       << QStringList{"OFF", "RL Benchmark", "RR Benchmark"};
+        QTest::newRow("centre and sub, Chinese") << "Chinese" << "main_combo_jaOverall3"
+                                                 << QStringList{"关", "以中置为基准", "以超低为基准"};
+        QTest::newRow("centre and sub, English") << "English" << "main_combo_jaOverall3"
+                                                 << QStringList{"OFF", "Center Benchmark", "SUB Benchmark"};
+        QTest::newRow("whole car, Chinese")
+            << "Chinese" << "main_combo_jaOverall4"
+            << QStringList{"关", "以前左为基准", "以前右为基准", "以后左为基准", "以后右为基准"};
+        QTest::newRow("whole car, English")
+            << "English" << "main_combo_jaOverall4"
+            << QStringList{"OFF", "FL Benchmark", "FR Benchmark", "RL Benchmark", "RR Benchmark"};
+        QTest::newRow("attack, Chinese") << "Chinese" << "title_combo_ReleaseTime" << attack;
+        QTest::newRow("attack, English") << "English" << "title_combo_ReleaseTime" << attack;
+    }
+    void selectorItems()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, combo);
+        QFETCH(QStringList, items);
+        // A Chinese start shows the items as set up, before any switch.
+        VersionBlock block;
+        block.addTranslation(0x0804, 0x04B0);
+        registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+        MainWindowFixture fix;
+        clearVersionBlocks();
+        if (language == "English")
+            switchLanguage(fix);
+        QCOMPARE(itemsOf(fix.widget<QComboBox>(combo)), items);
+    }
+
+    // The limiter's edits keep what is typed within their ranges.
+    void limiterRanges_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("kept");
+        QTest::newRow("level below") << "title_edit_LimitingLevel" << "-40" << -30.0f;
+        QTest::newRow("level lowest") << "title_edit_LimitingLevel" << "-30" << -30.0f;
+        QTest::newRow("level above") << "title_edit_LimitingLevel" << "9" << 6.0f;
+        QTest::newRow("response below") << "title_edit_ResponseTime" << "0.1" << 0.3f;
+        QTest::newRow("response above") << "title_edit_ResponseTime" << "250" << 100.0f;
+        QTest::newRow("response within") << "title_edit_ResponseTime" << "42" << 42.0f;
+    }
+    void limiterRanges()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(float, kept);
+        MainWindowFixture fix;
+        auto* field = fix.widget<ZrLineEdit>(edit);
+        UserInput::enter(field, typed);
+        QCOMPARE(field->mGetValue(), kept);
+    }
+
+    // The eight strips' channel buttons: exactly one is selected.
+    void oneChannelSelected()
+    {
+        MainWindowFixture fix;
+        std::array<QAbstractButton*, 8> buttons;
+        for (int channel = 1; channel <= 8; ++channel)
+            buttons[channel - 1] =
+                fix.widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel))->mChannelButton();
+        const auto checked = [&buttons] {
+            QList<int> channels;
+            for (int i = 0; i < 8; ++i) {
+                if (buttons[i]->isChecked())
+                    channels << i + 1;
+            }
+            return channels;
+        };
+        QCOMPARE(checked(), QList<int>{1});
+        for (int channel : {3, 8, 8, 2}) {
+            QTest::mouseClick(buttons[channel - 1], Qt::LeftButton, {}, buttons[channel - 1]->rect().center());
+            QCOMPARE(checked(), QList<int>{channel});
+        }
     }
 
     // Interfaces of the amplifier's IDs are listed in the order of the bus;

@@ -36,6 +36,27 @@ private slots:
         QCOMPARE(arrived.size() + removed.size(), 0);
     }
 
+    // Only an interface that comes or goes changes the list.
+    void onlyAddAndRemoveCount_data()
+    {
+        QTest::addColumn<QByteArray>("action"); // null: an event without one
+        QTest::addColumn<int>("change");
+        const auto row = [](const char* action, UdevHotplugMonitor::Change change) {
+            QTest::newRow(!action ? "(none)" : *action ? action : "(empty)") << QByteArray(action) << int(change);
+        };
+        row("add", UdevHotplugMonitor::Change::Arrival);
+        row("remove", UdevHotplugMonitor::Change::Removal);
+        const char* const others[] = {"change", "bind", "unbind", "move", "online", "offline", "", "added", nullptr};
+        for (const char* other : others)
+            row(other, UdevHotplugMonitor::Change::None);
+    }
+    void onlyAddAndRemoveCount()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(int, change);
+        QCOMPARE(int(UdevHotplugMonitor::mChangeOf(action.isNull() ? nullptr : action.constData())), change);
+    }
+
     void udevUnlessAnotherIsInstalled()
     {
         setHotplugMonitorFactory(nullptr);
