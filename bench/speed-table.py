@@ -68,11 +68,11 @@ class Row:
 CURVE = "bench_EQCurve"
 WINDOW = "bench_MainWindow"
 BINDINGS = "bench_MainWindowBindings"
-CONNECT = "bench_ConnectReadout"
+CONNECT = "bench_MainWindowConnect"
 
 ROWS = [
-    Row("connect read-out, per round trip", Figure(CONNECT, "BM_ConnectReadout", counter="per_round_trip"),
-        "one block read, connected", Figure(CONNECT, "BM_BlockReadRoundTrip"), Target()),
+    Row("connect read-out, per round trip", Figure(CONNECT, "BM_ClickToEndOfReadout", counter="per_round_trip"),
+        "bare transport block read", Figure(CONNECT, "BM_BareTransportRoundTrip", (1,)), Target()),
     Row("channel curve, shapes cached", Figure(CURVE, "BM_ChannelCurve"),
         "floor: placed shapes", Figure(CURVE, "BM_ChannelCurveFloor"), Target(ratio=2)),
     Row("channel curve, shapes recomputed", Figure(CURVE, "BM_ChannelCurveCold"),
