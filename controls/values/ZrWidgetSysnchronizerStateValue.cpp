@@ -2,8 +2,6 @@
 
 #include "controls/values/ZrStateValue.h"
 
-// The QObject base is private here, so connections are made by signature.
-
 ZrWidgetSysnchronizerStateValue::ZrWidgetSysnchronizerStateValue(QObject* parent)
     : ZrWidgetSynchronizer(parent)
 {
@@ -19,21 +17,31 @@ void ZrWidgetSysnchronizerStateValue::mAddStateValue(ZrStateValue* stateValue)
 {
     mAppendWidget(stateValue);
     if (m_connected)
-        connect(stateValue, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+        mConnect(stateValue);
 }
 
 void ZrWidgetSysnchronizerStateValue::mDisconnectAll()
 {
-    for (QObject* member : m_members)
-        disconnect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
     m_connected = false;
 }
 
 void ZrWidgetSysnchronizerStateValue::mConnectAll()
 {
-    for (QObject* member : m_members)
-        connect(member, SIGNAL(mValueChanged(QVariant)), this, SLOT(mDealValueChanged(QVariant)));
+    for (int i = 0; i < m_members.size(); ++i)
+        mConnect(mHolder(i));
     m_connected = true;
+}
+
+// The QObject base is private, so Qt's templates reach this object only as
+// a QObject context with a function.
+void ZrWidgetSysnchronizerStateValue::mConnect(ZrStateValue* stateValue)
+{
+    const QObject* context = this;
+    m_connections.append(connect(stateValue, qOverload<QVariant>(&ZrStateValue::mValueChanged), context,
+                                 [this](const QVariant& value) { mDealValueChanged(value); }));
 }
 
 void ZrWidgetSysnchronizerStateValue::mPauseSync()
