@@ -227,6 +227,30 @@ private slots:
         QCOMPARE(gain(fix, 2), alone);
     }
 
+    // A device in pair mode ticks the left/right switch, which locks the
+    // free-link panel and writes nothing, its masks being the pairs already.
+    // Other masks from the device untick it and stay as the device has them.
+    void deviceReportsThePairs()
+    {
+        Fixture fix;
+        QVERIFY(fix.connectAmplifier());
+        auto* box = fix.widget<ZrCheckBox>("main_checkbox_lrLink");
+        auto* panel = fix.widget<ZrFreeLinkWidget>("main_widget_freellink");
+        fix.amp().clearFrames();
+        deviceReportsLinks(fix, PairMasks);
+        QVERIFY(box->isChecked());
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(writesAt(fix, 0, 33), QStringList());
+
+        const QByteArray freeGroups = QByteArray::fromHex("0B02040810204080");
+        deviceReportsLinks(fix, freeGroups);
+        QVERIFY(!box->isChecked());
+        QVERIFY(panel->isEnabled());
+        QCOMPARE(freeLinks(fix), freeGroups);
+        QCOMPARE(writesAt(fix, 0, 33), QStringList());
+        QCOMPARE(fix.amp().state().value(0, 33), freeGroups);
+    }
+
     // Index 2 of the front selector takes channel 2 as the reference: it is
     // selected, the pair is flagged and linked; index 0 undoes it.
     void frontJointSelector()
