@@ -420,6 +420,8 @@ private slots:
         QTest::newRow("0x0B, channel 2 selected") << masks << 2 << QList<int>{1, 4};
         QTest::newRow("0x0B, channel 3 selected") << masks << 3 << QList<int>{};
         QTest::newRow("pairs, channel 6 selected") << PairMasks << 6 << QList<int>{5};
+        QTest::newRow("channel 2 in two groups, the later counts")
+            << QByteArray::fromHex("0302040A10204080") << 2 << QList<int>{4};
     }
     void linkFlagsFollowTheSelection()
     {
@@ -554,6 +556,27 @@ private slots:
         QVERIFY(fix.waitForIdle());
         for (const SimulatedFrame& frame : fix.amp().frames())
             QVERIFY(!(frame.isWrite() && frame.group == 2));
+    }
+
+    // Offline the channel whose byte holds the group leads it, whatever its
+    // number: channel 2 drawn at the head of {2, 1} gives channel 1 its gain.
+    void groupHeadLeadsOffline()
+    {
+        Fixture fix;
+        UserInput::enter(strip(fix, 1)->mGainEdit(), "-7");
+        UserInput::enter(strip(fix, 2)->mGainEdit(), "-2");
+        bool shown = false;
+        inFreeLinkDialog(
+            [](FreeLinkDialog* dialog) {
+                click(dialog->mGetJointDevice()->mBall(0));
+                click(dialogButton(dialog, "main_btn_ok"));
+            },
+            &shown);
+        click(fix.widget<QCheckBox>("main_checkbox_linkch2"));
+        QVERIFY(shown);
+        QCOMPARE(freeLinks(fix), QByteArray::fromHex("0103040810204080"));
+        QCOMPARE(gain(fix, 1), -2.0f);
+        QCOMPARE(gain(fix, 2), -2.0f);
     }
 
     // Mode 1 links left and right and locks the free-link panel; another
