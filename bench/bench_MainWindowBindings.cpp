@@ -10,7 +10,8 @@
 //     without bindings; each alone, with the queued work it causes (the
 //     curve), and settled (also the paint and, connected, the reply until
 //     the write is acknowledged)
-// The paints column counts the paint events per iteration.
+// The paints column counts the paint events per iteration. Connected, the
+// step runs also with channels 1 and 2 linked by the left/right switch.
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/eqgraph/CoordinateSerialGraphicsPoint.h"
 #include "controls/eqgraph/EQPanel.h"
@@ -37,7 +38,7 @@
 namespace {
 
 enum Subject { BareWidgets = 0, Window = 1 };
-enum Link { Disconnected = 0, Connected = 1 };
+enum Link { Disconnected = 0, Connected = 1, ConnectedPairs = 2 };
 enum Paint { NoPaint = 0, UntilPainted = 1, FullRepaint = 2 };
 enum Settle { EventAlone = 0, QueuedWork = 1, Settled = 2 };
 
@@ -87,9 +88,14 @@ struct WindowOnAmplifier
         model.mSetStatusInterval(600000);
         window->show();
         QCoreApplication::processEvents();
-        if (link == Connected) {
+        if (link != Disconnected) {
             model.mSelectDevice(amp.normal().info());
             model.mSlotConnect();
+            waitForIdle();
+        }
+        // Channels 1 and 2 linked: each step also moves channel 2's point and curve.
+        if (link == ConnectedPairs) {
+            widget<QAbstractButton>("main_checkbox_lrLink")->click();
             waitForIdle();
         }
     }
@@ -111,7 +117,10 @@ struct WindowOnAmplifier
     template <typename T>
     T* widget(const char* name) const
     {
-        return window->findChild<T*>(QLatin1String(name));
+        T* found = window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("bench_MainWindowBindings: the window has no %s", name);
+        return found;
     }
 };
 
@@ -184,11 +193,12 @@ void BM_EQPointDragStep(benchmark::State& state)
     std::unique_ptr<WindowOnAmplifier> shown;
     EQPanel barePanel;
     EQPanel* panel = &barePanel;
-    const bool connected = state.range(1) == Connected;
+    const Link link = Link(state.range(1));
+    const bool connected = link != Disconnected;
     const int settle = int(state.range(2));
     const bool settled = settle == Settled;
     if (state.range(0) == Window) {
-        shown = std::make_unique<WindowOnAmplifier>(connected ? Connected : Disconnected);
+        shown = std::make_unique<WindowOnAmplifier>(link);
         panel = shown->widget<EQPanel>("eqParams_eqpannel_pannel");
     } else {
         eqfixture::setUpPanel(barePanel);
@@ -230,11 +240,12 @@ void BM_EQPointDragStep(benchmark::State& state)
         }
     }
     state.counters["paints"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
-    state.counters["paints"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
     sendMouse(panel, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     std::string label = state.range(0) == Window ? "main window" : "bare EQ panel";
     if (state.range(0) == Window)
-        label += connected ? ", connected" : ", disconnected";
+        label += link == ConnectedPairs ? ", connected, left and right linked"
+                 : connected            ? ", connected"
+                                        : ", disconnected";
     if (settle == QueuedWork)
         label += ", with its queued work";
     else if (settled)
@@ -245,12 +256,15 @@ BENCHMARK(BM_EQPointDragStep)
     ->Args({BareWidgets, Disconnected, EventAlone})
     ->Args({Window, Disconnected, EventAlone})
     ->Args({Window, Connected, EventAlone})
+    ->Args({Window, ConnectedPairs, EventAlone})
     ->Args({BareWidgets, Disconnected, QueuedWork})
     ->Args({Window, Disconnected, QueuedWork})
     ->Args({Window, Connected, QueuedWork})
+    ->Args({Window, ConnectedPairs, QueuedWork})
     ->Args({BareWidgets, Disconnected, Settled})
     ->Args({Window, Disconnected, Settled})
     ->Args({Window, Connected, Settled})
+    ->Args({Window, ConnectedPairs, Settled})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
