@@ -6,6 +6,7 @@
 #include "controls/eqgraph/GraphicsEQPoint.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
+#include "device/scene/SystemBlock.h"
 #include "dialogs/ZrFreeJointDevice.h"
 
 #include <QCheckBox>
@@ -213,10 +214,15 @@ void ZK905Form::mDealLinkMode(int nMode)
 }
 
 // The masks go out through the free-link panel's binding to parameter 34.
+// Unticked because the device reports other links, the switch leaves them
+// as they are: only the pairs it made are undone.
 void ZK905Form::on_main_checkbox_lrLink_toggled(bool checked)
 {
     m_ui->main_widget_freellink->setEnabled(!checked);
-    m_ui->main_widget_freellink->mSetValue(checked ? pairMasks() : FreeLinkBit8Channel());
+    if (checked)
+        m_ui->main_widget_freellink->mSetValue(pairMasks());
+    else if (SystemBlock::mIsLeftRightLinked(mFreeLinkMasks()))
+        m_ui->main_widget_freellink->mSetValue(FreeLinkBit8Channel());
 }
 
 void ZK905Form::mDealOnLRLink(bool bLRLink)

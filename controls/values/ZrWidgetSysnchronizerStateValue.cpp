@@ -2,29 +2,6 @@
 
 #include "controls/values/ZrStateValue.h"
 
-#include <QMetaMethod>
-
-namespace {
-
-// The QObject base is private here, so connections are made by meta-method.
-// Looked up once: parsing the signatures on every pause and resume cost more
-// than the copies themselves (the links pause and resume thousands of times).
-const QMetaMethod& valueChangedSignal()
-{
-    static const QMetaMethod signal =
-        QMetaMethod::fromSignal(qOverload<QVariant>(&ZrStateValue::mValueChanged));
-    return signal;
-}
-
-const QMetaMethod& dealValueChangedSlot()
-{
-    static const QMetaMethod slot = ZrWidgetSysnchronizerStateValue::staticMetaObject.method(
-        ZrWidgetSysnchronizerStateValue::staticMetaObject.indexOfSlot("mDealValueChanged(QVariant)"));
-    return slot;
-}
-
-} // namespace
-
 ZrWidgetSysnchronizerStateValue::ZrWidgetSysnchronizerStateValue(QObject* parent)
     : ZrWidgetSynchronizer(parent)
 {
@@ -40,21 +17,31 @@ void ZrWidgetSysnchronizerStateValue::mAddStateValue(ZrStateValue* stateValue)
 {
     mAppendWidget(stateValue);
     if (m_connected)
-        connect(stateValue, valueChangedSignal(), this, dealValueChangedSlot());
+        mConnect(stateValue);
 }
 
 void ZrWidgetSysnchronizerStateValue::mDisconnectAll()
 {
-    for (QObject* member : m_members)
-        disconnect(member, valueChangedSignal(), this, dealValueChangedSlot());
+    for (const QMetaObject::Connection& connection : qAsConst(m_connections))
+        disconnect(connection);
+    m_connections.clear();
     m_connected = false;
 }
 
 void ZrWidgetSysnchronizerStateValue::mConnectAll()
 {
-    for (QObject* member : m_members)
-        connect(member, valueChangedSignal(), this, dealValueChangedSlot());
+    for (int i = 0; i < m_members.size(); ++i)
+        mConnect(mHolder(i));
     m_connected = true;
+}
+
+// The QObject base is private, so Qt's templates reach this object only as
+// a QObject context with a function.
+void ZrWidgetSysnchronizerStateValue::mConnect(ZrStateValue* stateValue)
+{
+    const QObject* context = this;
+    m_connections.append(connect(stateValue, qOverload<QVariant>(&ZrStateValue::mValueChanged), context,
+                                 [this](const QVariant& value) { mDealValueChanged(value); }));
 }
 
 void ZrWidgetSysnchronizerStateValue::mPauseSync()

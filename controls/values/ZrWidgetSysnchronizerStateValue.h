@@ -3,6 +3,7 @@
 #include "controls/values/ZrWidgetSynchronizer.h"
 
 #include <QVariant>
+#include <QVector>
 
 class ZrStateValue;
 
@@ -30,6 +31,11 @@ public slots:
 
 private:
     ZrStateValue* mHolder(int index) const;
+    void mConnect(ZrStateValue* stateValue);
 
     bool m_connected = false;
+    // One per member while connected: a channel switch rebuilds hundreds of
+    // these and every synchronised change drops and remakes them, so they
+    // are kept to be dropped directly rather than looked up by signature.
+    QVector<QMetaObject::Connection> m_connections;
 };

@@ -107,6 +107,9 @@ const ControlSample ControlSamples[] = {
      "E0A20800B701280000204020"},
     {"DEQ mode, channel 1 band 1", 1, [](Fixture& f) { click(f.widget<QRadioButton>("ais_rbtn_above")); },
      "E0A20500B7012702C1"},
+    {"DEQ band 2 point, channel 1", 1,
+     [](Fixture& f) { UserInput::enter(f.widget<ZrCombinationWidgetEQParams>("deq2")->mGainEdit(), "-2"); },
+     "E0A21200B7012C00006666AD42000000C00000803FFE"},
     {"main volume", 1, [](Fixture& f) { UserInput::enter(f.widget<ZrLineEdit>("mainVolume_lineedit_gain"), "-10"); },
      "E0A20800B7000C000020C184"},
     {"main mute", 1, [](Fixture& f) { click(f.widget<ZrCheckBox>("mainVolume_checkbox_mute")); },
@@ -179,6 +182,18 @@ const DeviceSample DeviceSamples[] = {
     {"DEQ mode, channel 1 band 1", 1,
      [](Fixture& f) { applyAsAReply(f, channelAttributeID(1, AttributeID_ZK905_ChDEQ1Mode), 1); },
      [](Fixture& f) { return f.widget<QRadioButton>("ais_rbtn_below")->isChecked(); }},
+    {"DEQ band 2 point, channel 1", 1,
+     [](Fixture& f) {
+         EQPointValue point;
+         point.frequency = 500;
+         point.gain = 4.5f;
+         point.q = 2;
+         applyAsAReply(f, channelAttributeID(1, AttributeID_ZK905_ChDEQ2Point), QVariant::fromValue(point));
+     },
+     [](Fixture& f) {
+         auto* editor = f.widget<ZrCombinationWidgetEQParams>("deq2");
+         return editor->mGainEdit()->mGetValue() == 4.5f && editor->mFreqEdit()->mGetValue() == 500.0f;
+     }},
     {"main volume", 1, [](Fixture& f) { f.amp().state().setFloat(0, 12, -20.5f); readBack(f, 0); },
      [](Fixture& f) { return f.widget<ZrLineEdit>("mainVolume_lineedit_gain")->text() == "-20.5"; }},
     {"main mute", 1, [](Fixture& f) { f.amp().state().setByte(0, 13, 1); readBack(f, 0); },

@@ -9,6 +9,10 @@
 #include "controls/widgets/ZrCheckBox.h"
 #include "controls/widgets/ZrRadioButton.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -34,6 +38,17 @@ private:
     void selectChannel(int channel)
     {
         m_fix->widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel))->mChannelButton()->click();
+    }
+
+    // The hidden menu entry that switches the dynamic EQ, and with it reruns the selection.
+    QAction* activateDEQ()
+    {
+        QMenu* menu = m_fix->widget<QPushButton>("title_btn_option")->menu();
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->text() == QStringLiteral("激活DEQ") || action->text() == QStringLiteral("Activation DEQ"))
+                return action;
+        }
+        qFatal("tst_MainWindowGraph: the option menu has no dynamic-EQ entry");
     }
 
 private slots:
@@ -136,18 +151,49 @@ private slots:
                 editable(i)->mStateValue(5)->mSetValue(filter);
             }
         }
+        GraphicsEQPoint* dynamicBand1 = panel()->mPointSets().at(9)->mPoint(0);
+        EQPointValue dynamic = *dynamicBand1->mStateValue(0)->mToEQPointValue();
+        dynamic.frequency = 300;
+        dynamicBand1->mStateValue(0)->mSetValue(dynamic);
+        dynamic.frequency = 700;
+        dynamicBand1->mStateValue(5)->mSetValue(dynamic);
         QVERIFY(!pass->isChecked());
         selectChannel(6);
         QCOMPARE(panel()->mCurves().at(0)->mGetLineColor(), QColor("#D22874"));
         QVERIFY(pass->isChecked());
         for (int i = 0; i < EditablePoints; ++i)
             QCOMPARE(editable(i)->mX(), i < LowPass ? 100.0f + 10.0f * float(i) : 500.0f + float(i));
+        // The dynamic-EQ points keep showing channel 1.
+        QCOMPARE(dynamicBand1->mX(), 300.0f);
 
         const EQPointValue channel1 = *editable(4)->mStateValue(0)->mToEQPointValue();
         editable(4)->mSetYValue(6);
         const float gain = editable(4)->mStateValue(5)->mToEQPointValue()->gain; // packed: copy before comparing
         QCOMPARE(gain, 6.0f);
         QVERIFY(*editable(4)->mStateValue(0)->mToEQPointValue() == channel1);
+    }
+
+    // With no strip's button checked the selection falls back to channel 1.
+    void noCheckedStripMeansChannelOne()
+    {
+        selectChannel(4);
+        const float channel1 = editable(7)->mStateValue(0)->mToEQPointValue()->frequency;
+        EQPointValue band = *editable(7)->mStateValue(3)->mToEQPointValue();
+        band.frequency = channel1 + 50;
+        editable(7)->mStateValue(3)->mSetValue(band);
+        QAbstractButton* button =
+            m_fix->widget<ZrCombinationWidgetCH>("main_widget_ch4")->mChannelButton();
+        QButtonGroup* strips = button->group();
+        QVERIFY(strips);
+        strips->setExclusive(false);
+        button->setChecked(false);
+        QCOMPARE(panel()->mCurves().at(0)->mGetLineColor(), QColor(ChannelColors[3]));
+        activateDEQ()->trigger();
+        QCOMPARE(panel()->mCurves().at(0)->mGetLineColor(), QColor("#D8B56A"));
+        QCOMPARE(editable(7)->mX(), channel1);
+        activateDEQ()->trigger();
+        strips->setExclusive(true);
+        selectChannel(1);
     }
 
     // A channel's curve follows that channel's points, whichever is shown.

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -69,6 +70,27 @@ QStringList writesAt(Fixture& f, int group, int index)
     return found;
 }
 
+QStringList writes(Fixture& f)
+{
+    QStringList found;
+    for (const SimulatedFrame& frame : f.amp().frames()) {
+        if (frame.isWrite())
+            found << QString::fromLatin1(frame.bytes.toHex().toUpper());
+    }
+    return found;
+}
+
+// The groups (channels) that writes went to.
+QSet<int> writtenGroups(Fixture& f)
+{
+    QSet<int> groups;
+    for (const SimulatedFrame& frame : f.amp().frames()) {
+        if (frame.isWrite())
+            groups << frame.group;
+    }
+    return groups;
+}
+
 QList<int> blockReads(Fixture& f)
 {
     QList<int> blocks;
@@ -111,14 +133,34 @@ bool itemFlagShown(ZrCombinationWidgetSCItem* item)
     return false;
 }
 
-QList<int> flaggedStrips(Fixture& f)
+QList<int> flaggedStrips(Fixture& f, QLabel* (ZrCombinationWidgetCH::*flag)() const = &ZrCombinationWidgetCH::mLinkFlagLabel)
 {
     QList<int> flagged;
     for (int channel = 1; channel <= 8; ++channel) {
-        if (!strip(f, channel)->mLinkFlagLabel()->isHidden())
+        if (!(strip(f, channel)->*flag)()->isHidden())
             flagged << channel;
     }
     return flagged;
+}
+
+QList<int> flaggedDelayItems(Fixture& f)
+{
+    auto* delays = f.widget<ZrCombinationWidgetSC>("main_widget_chcontrol");
+    QList<int> flagged;
+    for (int item = 0; item < 8; ++item) {
+        if (itemFlagShown(delays->mItem(item)))
+            flagged << item;
+    }
+    return flagged;
+}
+
+float bandGain(Fixture& f, int channel, int band)
+{
+    const QVariant value = f.device().mGetAttributeValue(
+        quint16(channelAttributeID(channel, AttributeID_ZK905_ChPEQ1 + band - 1)));
+    if (!value.canConvert<EQPointValue>())
+        qFatal("tst_MainWindowLinking: band %d of channel %d holds no EQ point", band, channel);
+    return value.value<EQPointValue>().gain;
 }
 
 // Acts in the free-link dialog once its modal loop runs; done tells whether it did.
@@ -185,6 +227,30 @@ private slots:
         QCOMPARE(gain(fix, 2), alone);
     }
 
+    // A device in pair mode ticks the left/right switch, which locks the
+    // free-link panel and writes nothing, its masks being the pairs already.
+    // Other masks from the device untick it and stay as the device has them.
+    void deviceReportsThePairs()
+    {
+        Fixture fix;
+        QVERIFY(fix.connectAmplifier());
+        auto* box = fix.widget<ZrCheckBox>("main_checkbox_lrLink");
+        auto* panel = fix.widget<ZrFreeLinkWidget>("main_widget_freellink");
+        fix.amp().clearFrames();
+        deviceReportsLinks(fix, PairMasks);
+        QVERIFY(box->isChecked());
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(writesAt(fix, 0, 33), QStringList());
+
+        const QByteArray freeGroups = QByteArray::fromHex("0B02040810204080");
+        deviceReportsLinks(fix, freeGroups);
+        QVERIFY(!box->isChecked());
+        QVERIFY(panel->isEnabled());
+        QCOMPARE(freeLinks(fix), freeGroups);
+        QCOMPARE(writesAt(fix, 0, 33), QStringList());
+        QCOMPARE(fix.amp().state().value(0, 33), freeGroups);
+    }
+
     // Index 2 of the front selector takes channel 2 as the reference: it is
     // selected, the pair is flagged and linked; index 0 undoes it.
     void frontJointSelector()
@@ -216,6 +282,97 @@ private slots:
         QCOMPARE(writesAt(fix, 0, 29), QStringList{"E0A20500B7001D00B4"});
         UserInput::enter(strip(fix, 2)->mGainEdit(), "-8");
         QCOMPARE(gain(fix, 1), -4.0f);
+    }
+
+    // The other joint selectors: the reference channel is selected, the
+    // linked strips and delay items are flagged, the link is written; an
+    // edit of the reference's gain and EQ shows on every linked channel and
+    // goes out on the leading channel only (the amplifier follows with the
+    // others). Back at index 0 the flags go and the channels move apart.
+    void jointSelectors_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("linked"); // the reference first
+        QTest::addColumn<bool>("wholeCar");     // flagged with the joint flag
+        QTest::addColumn<QList<int>>("items");  // delay items, in the panel's numbering
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        QTest::newRow("rear, on the rear right") << "main_combo_jaOverall2" << 2 << QList<int>{4, 3} << false
+                                                 << QList<int>{2, 3} << 3 << "E0A20500B7001E02B7"
+                                                 << "E0A20500B7001E00B5";
+        QTest::newRow("centre and sub, on the centre") << "main_combo_jaOverall3" << 1 << QList<int>{5, 6} << false
+                                                       << QList<int>{4, 7} << 5 << "E0A20500B7001F01B7"
+                                                       << "E0A20500B7001F00B6";
+        QTest::newRow("whole car, on the rear left") << "main_combo_jaOverall4" << 3 << QList<int>{3, 1, 2, 4}
+                                                     << true << QList<int>{0, 1, 2, 3} << 1 << "E0A20500B7002003BA"
+                                                     << "E0A20500B7002000B7";
+    }
+    void jointSelectors()
+    {
+        QFETCH(QString, selector);
+        QFETCH(int, index);
+        QFETCH(QList<int>, linked);
+        QFETCH(bool, wholeCar);
+        QFETCH(QList<int>, items);
+        QFETCH(int, written);
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        Fixture fix;
+        QVERIFY(fix.connectAmplifier());
+        auto* combo = fix.widget<QComboBox>(selector);
+        const int reference = linked.first();
+        QList<int> sorted = linked;
+        std::sort(sorted.begin(), sorted.end());
+
+        fix.amp().clearFrames();
+        UserInput::pick(combo, index);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(writes(fix), QStringList{on});
+        QVERIFY(strip(fix, reference)->mChannelButton()->isChecked());
+        QCOMPARE(flaggedStrips(fix), wholeCar ? QList<int>() : sorted);
+        QCOMPARE(flaggedStrips(fix, &ZrCombinationWidgetCH::mJointFlagLabel), wholeCar ? sorted : QList<int>());
+        QCOMPARE(flaggedDelayItems(fix), items);
+
+        fix.amp().clearFrames();
+        UserInput::enter(strip(fix, reference)->mGainEdit(), "-5");
+        UserInput::enter(fix.widget<ZrCombinationWidgetEQParams>("eq7")->mGainEdit(), "3");
+        QVERIFY(fix.waitForIdle());
+        for (int channel = 1; channel <= 8; ++channel) {
+            const bool follows = linked.contains(channel);
+            QVERIFY2((gain(fix, channel) == -5.0f) == follows, qPrintable(QString::number(channel)));
+            QVERIFY2((bandGain(fix, channel, 7) == 3.0f) == follows, qPrintable(QString::number(channel)));
+        }
+        QCOMPARE(writtenGroups(fix), QSet<int>{written});
+
+        fix.amp().clearFrames();
+        UserInput::pick(combo, 0);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(writes(fix), QStringList{off});
+        QCOMPARE(flaggedStrips(fix), QList<int>());
+        QCOMPARE(flaggedStrips(fix, &ZrCombinationWidgetCH::mJointFlagLabel), QList<int>());
+        QCOMPARE(flaggedDelayItems(fix), QList<int>());
+        const float apart = gain(fix, linked.at(1));
+        UserInput::enter(strip(fix, reference)->mGainEdit(), "-8");
+        QCOMPARE(gain(fix, linked.at(1)), apart);
+    }
+
+    // A joint link that arrives from the device turns its selector, which
+    // selects and flags as a pick does, and writes nothing back.
+    void jointLinkFromTheDevice()
+    {
+        Fixture fix;
+        QVERIFY(fix.connectAmplifier());
+        fix.amp().clearFrames();
+        fix.device().mSetSendSuppressed(true);
+        fix.device().mGetAttribute(AttributeID_ZK905_LinkRear)->mSetValue(1);
+        fix.device().mSetSendSuppressed(false);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(fix.widget<QComboBox>("main_combo_jaOverall2")->currentIndex(), 1);
+        QVERIFY(strip(fix, 3)->mChannelButton()->isChecked());
+        QCOMPARE(flaggedStrips(fix), (QList<int>{3, 4}));
+        QCOMPARE(writes(fix), QStringList());
     }
 
     // Which strips follow a gain change of each channel: group i is the
@@ -263,6 +420,8 @@ private slots:
         QTest::newRow("0x0B, channel 2 selected") << masks << 2 << QList<int>{1, 4};
         QTest::newRow("0x0B, channel 3 selected") << masks << 3 << QList<int>{};
         QTest::newRow("pairs, channel 6 selected") << PairMasks << 6 << QList<int>{5};
+        QTest::newRow("channel 2 in two groups, the later counts")
+            << QByteArray::fromHex("0302040A10204080") << 2 << QList<int>{4};
     }
     void linkFlagsFollowTheSelection()
     {
@@ -397,6 +556,27 @@ private slots:
         QVERIFY(fix.waitForIdle());
         for (const SimulatedFrame& frame : fix.amp().frames())
             QVERIFY(!(frame.isWrite() && frame.group == 2));
+    }
+
+    // Offline the channel whose byte holds the group leads it, whatever its
+    // number: channel 2 drawn at the head of {2, 1} gives channel 1 its gain.
+    void groupHeadLeadsOffline()
+    {
+        Fixture fix;
+        UserInput::enter(strip(fix, 1)->mGainEdit(), "-7");
+        UserInput::enter(strip(fix, 2)->mGainEdit(), "-2");
+        bool shown = false;
+        inFreeLinkDialog(
+            [](FreeLinkDialog* dialog) {
+                click(dialog->mGetJointDevice()->mBall(0));
+                click(dialogButton(dialog, "main_btn_ok"));
+            },
+            &shown);
+        click(fix.widget<QCheckBox>("main_checkbox_linkch2"));
+        QVERIFY(shown);
+        QCOMPARE(freeLinks(fix), QByteArray::fromHex("0103040810204080"));
+        QCOMPARE(gain(fix, 1), -2.0f);
+        QCOMPARE(gain(fix, 2), -2.0f);
     }
 
     // Mode 1 links left and right and locks the free-link panel; another
