@@ -118,16 +118,8 @@ void ZK905Form::mBuildFocusMatrices()
     for (int column = 0; column < lastRow.size(); ++column)
         m_eqFocusMatrix->mSetWidget(3, column, lastRow.at(column));
 
-    ZrCombinationWidgetSC* delays = m_ui->main_widget_chcontrol;
     m_delayFocusMatrix = std::make_unique<ZrFocusSwitchMatrix>(4, 2);
-    m_delayFocusMatrix->mSetWidget(0, 0, delays->mEditFL());
-    m_delayFocusMatrix->mSetWidget(0, 1, delays->mEditFR());
-    m_delayFocusMatrix->mSetWidget(1, 0, delays->mEditRL());
-    m_delayFocusMatrix->mSetWidget(1, 1, delays->mEditRR());
-    m_delayFocusMatrix->mSetWidget(2, 0, delays->mEditCenter());
-    m_delayFocusMatrix->mSetWidget(2, 1, delays->mEditSub());
-    m_delayFocusMatrix->mSetWidget(3, 0, delays->mEditCenter2());
-    m_delayFocusMatrix->mSetWidget(3, 1, delays->mEditSub2());
+    mFillDelayFocusMatrix();
 
     ZrFocusSwitchMatrix* eq = m_eqFocusMatrix.get();
     ZrFocusSwitchMatrix* delay = m_delayFocusMatrix.get();
