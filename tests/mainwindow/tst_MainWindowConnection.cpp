@@ -340,9 +340,7 @@ private slots:
         QFETCH(QString, combo);
         QFETCH(QStringList, items);
         // A Chinese start shows the items as set up, before any switch.
-        VersionBlock block;
-        block.addTranslation(0x0804, 0x04B0);
-        registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+        MainWindowFixture::registerChineseStart();
         MainWindowFixture fix;
         clearVersionBlocks();
         if (language == "English")

@@ -130,10 +130,7 @@ private slots:
     // A Chinese start, so that the texts begin as written in the program.
     void init()
     {
-        VersionBlock block;
-        block.addTranslation(0x0804, 0x04B0);
-        block.setString("080404B0", "ProductName", "N27");
-        registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+        MainWindowFixture::registerChineseStart();
         m_fix = std::make_unique<MainWindowFixture>();
     }
     void cleanup()

@@ -153,10 +153,7 @@ private slots:
     // A Chinese start: the window shows its texts as written in the program.
     void init()
     {
-        VersionBlock block;
-        block.addTranslation(0x0804, 0x04B0);
-        block.setString("080404B0", "ProductName", "N27");
-        registerVersionBlock(QCoreApplication::applicationFilePath(), block);
+        MainWindowFixture::registerChineseStart();
         m_dir = std::make_unique<QTemporaryDir>();
         m_fix = std::make_unique<MainWindowFixture>();
         m_saveAnswer = m_openAnswer = QStringLiteral("-");

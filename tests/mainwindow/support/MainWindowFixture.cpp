@@ -2,6 +2,7 @@
 
 #include "device/protocol/CommunicationRuleZK905.h"
 #include "device/transport/QHID.h"
+#include "platform/VersionBlock.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -142,4 +143,12 @@ QList<SimulatedFrame> MainWindowFixture::framesAt(int group, int index) const
 void MainWindowFixture::destroyWindow()
 {
     m_window.reset();
+}
+
+void MainWindowFixture::registerChineseStart()
+{
+    VersionBlock block;
+    block.addTranslation(0x0804, 0x04B0);
+    block.setString("080404B0", "ProductName", "N27");
+    registerVersionBlock(QCoreApplication::applicationFilePath(), block);
 }

@@ -72,6 +72,11 @@ public:
     // Destroys the window as the end of the program does.
     void destroyWindow();
 
+    // Gives the test program a version block of one Chinese translation and
+    // the product name N27, so that a window built next starts with its texts
+    // as written in the program. clearVersionBlocks() takes it away.
+    static void registerChineseStart();
+
 private:
 
     SimulatedAmplifier m_amp;
