@@ -1,5 +1,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WindowParts.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -26,21 +27,10 @@ namespace {
 using Fixture = MainWindowFixture;
 using Action = std::function<void(Fixture&)>;
 using Check = std::function<bool(Fixture&)>;
-
-ZrCombinationWidgetCH* strip(Fixture& f, int channel)
-{
-    return f.widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel));
-}
-
-ZrCombinationWidgetEQParams* band(Fixture& f, int n)
-{
-    return f.widget<ZrCombinationWidgetEQParams>(QStringLiteral("eq%1").arg(n));
-}
-
-ZrCombinationWidgetSC* delays(Fixture& f)
-{
-    return f.widget<ZrCombinationWidgetSC>("main_widget_chcontrol");
-}
+using UserInput::click;
+using WindowParts::bandEditor;
+using WindowParts::delays;
+using WindowParts::strip;
 
 ZrCombinationWidgetFilter* highPass(Fixture& f)
 {
@@ -50,11 +40,6 @@ ZrCombinationWidgetFilter* highPass(Fixture& f)
 ZrCombinationWidgetFilter* lowPass(Fixture& f)
 {
     return f.widget<ZrCombinationWidgetFilter>("main_widget_LFilter");
-}
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 QByteArray floatBytes(float value)
@@ -92,9 +77,9 @@ const ControlSample ControlSamples[] = {
     {"EQ pass, channel 8", 8, [](Fixture& f) { click(f.widget<ZrCheckBox>("eqParams_checkbox_pass")); },
      "E0A20500B7080701A7"},
     {"band 1 dragged to the top, channel 1", 1,
-     [](Fixture& f) { UserInput::dragHandle(band(f, 1)->mGainSlider(), QPoint(0, -200)); },
+     [](Fixture& f) { UserInput::dragHandle(bandEditor(f, 1)->mGainSlider(), QPoint(0, -200)); },
      "E0A21200B7010800000000A041000040419A998940FE"},
-    {"band 31 frequency, channel 8", 8, [](Fixture& f) { UserInput::enter(band(f, 31)->mFreqEdit(), "16000"); },
+    {"band 31 frequency, channel 8", 8, [](Fixture& f) { UserInput::enter(bandEditor(f, 31)->mFreqEdit(), "16000"); },
      "E0A21200B70826000000007A46000000009A99894081"},
     {"high-pass frequency, channel 1", 1,
      [](Fixture& f) { UserInput::enter(highPass(f)->mFreqEdit(), "80"); },
@@ -158,11 +143,13 @@ const DeviceSample DeviceSamples[] = {
      [](Fixture& f) { return f.widget<ZrCheckBox>("eqParams_checkbox_pass")->isChecked(); }},
     {"band 1, channel 1", 1, [](Fixture& f) { f.amp().state().setBand(1, 1, 63, -6, 2); readBack(f, 1); },
      [](Fixture& f) {
-         return band(f, 1)->mGainEdit()->mGetValue() == -6.0f && band(f, 1)->mFreqEdit()->mGetValue() == 63.0f;
+         return bandEditor(f, 1)->mGainEdit()->mGetValue() == -6.0f
+             && bandEditor(f, 1)->mFreqEdit()->mGetValue() == 63.0f;
      }},
     {"band 31, channel 8", 8, [](Fixture& f) { f.amp().state().setBand(8, 31, 12000, 3.5f, 1); readBack(f, 8); },
      [](Fixture& f) {
-         return band(f, 31)->mGainEdit()->mGetValue() == 3.5f && band(f, 31)->mFreqEdit()->mGetValue() == 12000.0f;
+         return bandEditor(f, 31)->mGainEdit()->mGetValue() == 3.5f
+             && bandEditor(f, 31)->mFreqEdit()->mGetValue() == 12000.0f;
      }},
     {"high-pass, channel 1", 1,
      [](Fixture& f) { f.amp().state().setValue(1, 5, slopeBytes(120, 5, 0)); readBack(f, 1); },
@@ -259,7 +246,7 @@ private slots:
         }
         QCOMPARE(written, QStringList());
         QCOMPARE(strip(*m_fix, 3)->mPositionComboBox()->currentIndex(), 2);
-        QCOMPARE(band(*m_fix, 31)->mFreqEdit()->mGetValue(), 20000.0f);
+        QCOMPARE(bandEditor(*m_fix, 31)->mFreqEdit()->mGetValue(), 20000.0f);
     }
 
     void controlWritesItsFrame_data()
@@ -309,11 +296,11 @@ private slots:
         EQPanel* panel = m_fix->widget<EQPanel>("eqParams_eqpannel_pannel");
         const float channel2Gain = panel->mPointSets().at(2)->mPoint(2)->mY();
         select(3);
-        UserInput::enter(band(*m_fix, 3)->mGainEdit(), "5");
+        UserInput::enter(bandEditor(*m_fix, 3)->mGainEdit(), "5");
         QCOMPARE(panel->mPointSets().at(3)->mPoint(2)->mY(), 5.0f);
         QCOMPARE(panel->mPointSets().at(2)->mPoint(2)->mY(), channel2Gain);
         select(2);
-        UserInput::enter(band(*m_fix, 3)->mGainEdit(), "-4");
+        UserInput::enter(bandEditor(*m_fix, 3)->mGainEdit(), "-4");
         QCOMPARE(panel->mPointSets().at(2)->mPoint(2)->mY(), -4.0f);
         QCOMPARE(panel->mPointSets().at(3)->mPoint(2)->mY(), 5.0f);
     }

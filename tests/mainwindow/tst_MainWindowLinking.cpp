@@ -1,5 +1,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WindowParts.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -30,19 +31,11 @@
 namespace {
 
 using Fixture = MainWindowFixture;
+using UserInput::click;
+using WindowParts::strip;
 
 const QByteArray PairMasks = QByteArray::fromHex("03020C083020C080");
 const QByteArray UnlinkedMasks = QByteArray::fromHex("0102040810204080");
-
-ZrCombinationWidgetCH* strip(Fixture& f, int channel)
-{
-    return f.widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel));
-}
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 void select(Fixture& f, int channel)
 {

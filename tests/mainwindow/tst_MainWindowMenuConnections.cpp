@@ -96,11 +96,6 @@ struct ActsOnce
     int frames = 0;
 };
 
-void clickButton(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
 std::function<void(MainWindowFixture&)> triggering(const char* button, const QStringList& path)
 {
     return [button, path](MainWindowFixture& fix) {
@@ -113,7 +108,7 @@ std::function<void(MainWindowFixture&)> triggering(const char* button, const QSt
 
 std::function<void(MainWindowFixture&)> clicking(const char* button)
 {
-    return [button](MainWindowFixture& fix) { clickButton(fix.widget<QPushButton>(button)); };
+    return [button](MainWindowFixture& fix) { UserInput::click(fix.widget<QPushButton>(button)); };
 }
 
 std::function<void(DialogScript&)> answering(const char* dialog, const char* button)
@@ -176,12 +171,12 @@ private slots:
         QTest::newRow("scene load button, import")
             << ActsOnce{clicking("title_btn_load"), answering("ZrSaveLoadDialog", "main_btn_btn"), 1};
         QTest::newRow("free-link dialog")
-            << ActsOnce{[](MainWindowFixture& fix) { clickButton(fix.widget<QCheckBox>("main_checkbox_linkch3")); },
+            << ActsOnce{[](MainWindowFixture& fix) { UserInput::click(fix.widget<QCheckBox>("main_checkbox_linkch3")); },
                         [](DialogScript& script) {
                             script.answer("FreeLinkDialog", [](QDialog* dialog) {
                                 auto* links = static_cast<FreeLinkDialog*>(dialog);
-                                clickButton(links->mGetJointDevice()->mBall(5));
-                                clickButton(links->findChild<QPushButton*>("main_btn_ok"));
+                                UserInput::click(links->mGetJointDevice()->mBall(5));
+                                UserInput::click(links->findChild<QPushButton*>("main_btn_ok"));
                             });
                         },
                         0, AttributeID_ZK905_FreeLink, 1};

@@ -1,6 +1,7 @@
 #include "tests/mainwindow/support/DialogScript.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WindowParts.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -35,22 +36,15 @@
 namespace {
 
 using Fixture = MainWindowFixture;
+using UserInput::click;
+using WindowParts::bandEditor;
+using WindowParts::strip;
 
 const QByteArray ConnectFrame = QByteArray::fromHex("e0a20500b7000311ab");
 const QByteArray DisconnectFrame = QByteArray::fromHex("e0a20500b70003aa44");
 const QList<int> ReadOutBlocks = {1, 0, 2, 3, 4, 5, 6, 7, 8};
 const QList<int> ChannelBlocks = {1, 2, 3, 4, 5, 6, 7, 8};
 const QString DefaultScene = QStringLiteral(":/Resource/defualt.sce");
-
-ZrCombinationWidgetCH* strip(Fixture& fix, int channel)
-{
-    return fix.widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel));
-}
-
-ZrCombinationWidgetEQParams* bandEditor(Fixture& fix, int band)
-{
-    return fix.widget<ZrCombinationWidgetEQParams>(QStringLiteral("eq%1").arg(band));
-}
 
 EQPanel* graph(Fixture& fix)
 {
@@ -61,11 +55,6 @@ EQPanel* graph(Fixture& fix)
 GraphicsEQPoint* bandPoint(Fixture& fix, int band)
 {
     return graph(fix)->mPointSets().at(0)->mPoint(band - 1);
-}
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 void selectChannel(Fixture& fix, int channel)

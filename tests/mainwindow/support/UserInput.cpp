@@ -54,6 +54,11 @@ void clickEntries(const QStringList& entries)
 
 } // namespace
 
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
 void chooseFromMenu(QPushButton* button, const QStringList& entries)
 {
     if (!button->menu() || entries.isEmpty())

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
 class QPushButton;
 class QSlider;
@@ -12,6 +13,8 @@ class QWidget;
 // What a user does to the window's controls, as mouse and key events.
 namespace UserInput {
 
+// Clicks the button at its centre with the left mouse button.
+void click(QAbstractButton* button);
 // Selects the edit's text, types over it and confirms with Enter.
 void enter(QWidget* edit, const QString& text);
 // Opens the combo's list and clicks the item.
