@@ -1,5 +1,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "tests/mainwindow/support/UserInput.h"
 
@@ -27,24 +28,13 @@ const QByteArray DisconnectFrame = QByteArray::fromHex("e0a20500b70003aa44");
 const QByteArray KeepAliveFrame = QByteArray::fromHex("e0a20500b700036600");
 const QByteArray ModelReadFrame = QByteArray::fromHex("e0a20400b0000999");
 
+using WireFrames::bytesOf;
+
 // The reads of the blocks, in the order of the connect: channel 1, the
 // system block, channels 2 to 8.
 QList<QByteArray> blockReadFrames()
 {
-    QList<QByteArray> frames;
-    for (const char* hex : {"e0a20500b000040195", "e0a20500b000040094", "e0a20500b000040296", "e0a20500b000040397",
-                            "e0a20500b000040498", "e0a20500b000040599", "e0a20500b00004069a", "e0a20500b00004079b",
-                            "e0a20500b00004089c"})
-        frames << QByteArray::fromHex(hex);
-    return frames;
-}
-
-QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames)
-{
-    QList<QByteArray> bytes;
-    for (const SimulatedFrame& frame : frames)
-        bytes << frame.bytes;
-    return bytes;
+    return WireFrames::blockReads({1, 0, 2, 3, 4, 5, 6, 7, 8});
 }
 
 QStringList itemsOf(const QComboBox* box)

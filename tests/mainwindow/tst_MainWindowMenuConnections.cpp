@@ -2,6 +2,7 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
 #include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/editors/ZrDelayRegulator.h"
@@ -30,22 +31,12 @@ namespace {
 const QByteArray RockFrame = QByteArray::fromHex("e0a20500b700060fac");
 const QByteArray SaveIntoThreeFrame = QByteArray::fromHex("e0a20500b700068320");
 
+using WireFrames::bytesOf;
+
 // The reads of channel blocks 1 to 8.
 QList<QByteArray> channelBlockReadFrames()
 {
-    QList<QByteArray> frames;
-    for (const char* hex : {"e0a20500b000040195", "e0a20500b000040296", "e0a20500b000040397", "e0a20500b000040498",
-                            "e0a20500b000040599", "e0a20500b00004069a", "e0a20500b00004079b", "e0a20500b00004089c"})
-        frames << QByteArray::fromHex(hex);
-    return frames;
-}
-
-QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames)
-{
-    QList<QByteArray> bytes;
-    for (const SimulatedFrame& frame : frames)
-        bytes << frame.bytes;
-    return bytes;
+    return WireFrames::blockReads({1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 // The entry of a menu by its path of texts, the first text an entry of the
