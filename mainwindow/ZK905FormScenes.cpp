@@ -4,6 +4,7 @@
 
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/scene/SceneFile.h"
 #include "dialogs/CloseQuestionForm.h"
 
@@ -19,7 +20,6 @@ namespace {
 const QString SceneFilter = QStringLiteral("*.sce");
 const QString SceneSuffix = QStringLiteral(".sce");
 
-constexpr int StoreFlag = 0x80;
 constexpr int UserSlots = 6;
 constexpr int FirstEffectSlot = 8;
 constexpr int LastEffectSlot = 15;
@@ -146,9 +146,9 @@ void ZK905Form::mDealMode()
 
 void ZK905Form::mDealCurrentMode(int nValue)
 {
-    if (nValue & StoreFlag)
+    if (nValue & ZrDeviceAttributeMode::SaveFlag)
         return;
-    const int slot = nValue & 0x7F;
+    const int slot = nValue & ZrDeviceAttributeMode::SlotMask;
     if (slot >= 1 && slot <= UserSlots)
         m_recallActions.at(slot - 1)->setChecked(true);
     else if (slot >= FirstEffectSlot && slot <= LastEffectSlot)

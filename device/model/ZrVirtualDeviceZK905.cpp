@@ -5,6 +5,7 @@
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/AttributeTable.h"
 #include "device/parameters/ZrDeviceAttributeLink.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/protocol/CommunicationRuleZK905.h"
 #include "device/protocol/FrameFormat.h"
 #include "device/protocol/ReplayResult.h"
@@ -297,7 +298,7 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
         // A load; a save (bit 7) changes nothing here.
         {Index_Mode,
          [](D& d, const R& r) {
-             if (quint8(r.value) < 0x80)
+             if (!(quint8(r.value) & ZrDeviceAttributeMode::SaveFlag))
                  d.mReadAll(false);
          }},
         {Index_FactoryReset, [](D& d, const R&) { d.mReadAll(true); }},

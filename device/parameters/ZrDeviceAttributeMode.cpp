@@ -11,14 +11,14 @@ int ZrDeviceAttributeMode::mGetCurrentMode() const
 
 void ZrDeviceAttributeMode::mLoadMode(int nMode)
 {
-    mSetValue(nMode & 0x7F);
+    mSetValue(nMode & SlotMask);
     mSetCurrentMode(nMode);
 }
 
 void ZrDeviceAttributeMode::mSaveMode(int nMode)
 {
     // The device gets the low byte: the slot with bit 7 set.
-    mSetValue(int(qint8(quint8(nMode) | 0x80)));
+    mSetValue(int(qint8(quint8(nMode) | SaveFlag)));
 }
 
 void ZrDeviceAttributeMode::mSetCurrentMode(int nMode)

@@ -13,6 +13,9 @@ class ZrDeviceAttributeMode : public ZrDeviceAttribute
 public:
     // No slot number equals it, so the first report always announces itself.
     static constexpr int NoCurrentMode = INT_MIN;
+    // Bit 7 of a written or reported value marks a save; the rest is the slot.
+    static constexpr int SaveFlag = 0x80;
+    static constexpr int SlotMask = 0x7F;
 
     explicit ZrDeviceAttributeMode(quint16 id);
 
