@@ -368,7 +368,7 @@ void ZK905Form::mApplyVersionInfo()
         mChangeLanguage();
 }
 
-std::array<ZrCombinationWidgetEQParams*, 31> ZK905Form::mBandEditors() const
+std::array<ZrCombinationWidgetEQParams*, ChannelPoints::BandCount> ZK905Form::mBandEditors() const
 {
     const Ui_ZK905Form& ui = *m_ui;
     return {ui.eq1,  ui.eq2,  ui.eq3,  ui.eq4,  ui.eq5,  ui.eq6,  ui.eq7,  ui.eq8,  ui.eq9,  ui.eq10, ui.eq11,

@@ -16,6 +16,7 @@
 #include "dialogs/ResetEQDialog.h"
 #include "dialogs/SystemParam.h"
 #include "dialogs/ZrSaveLoadDialog.h"
+#include "mainwindow/ChannelPoints.h"
 #include "platform/HidInterfaceInfo.h"
 #include "platform/HotplugMonitor.h"
 
@@ -164,7 +165,7 @@ private:
     void mDisconnectBeforeExit();
 
     // The window's widgets by number (ZK905Form.cpp).
-    std::array<ZrCombinationWidgetEQParams*, 31> mBandEditors() const;
+    std::array<ZrCombinationWidgetEQParams*, ChannelPoints::BandCount> mBandEditors() const;
     std::array<ZrCombinationWidgetCH*, 8> mChannelStrips() const;
     std::array<ZrCheckBox*, 8> mCurveCheckBoxes() const;
     std::array<QCheckBox*, 8> mLinkCheckBoxes() const;

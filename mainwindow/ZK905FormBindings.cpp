@@ -1,5 +1,6 @@
 #include "mainwindow/ZK905Form.h"
 
+#include "mainwindow/ChannelPoints.h"
 #include "ui_ZK905Form.h"
 
 #include "controls/eqgraph/GraphicsEQPoint.h"
@@ -19,13 +20,13 @@ namespace {
 constexpr int ChannelCount = 8;
 constexpr int DynamicEQChannels = 6;
 constexpr int DynamicEQHolders = 3 * DynamicEQChannels;
-constexpr int BandCount = 31;
-constexpr int LowPassIndex = 31;
-constexpr int HighPassIndex = 32;
-constexpr int FirstDynamicEQIndex = 33;
+using ChannelPoints::BandCount;
+using ChannelPoints::FirstDynamicEQIndex;
+using ChannelPoints::HighPassIndex;
+using ChannelPoints::LowPassIndex;
 constexpr int TypeGroupHolders = 6;
-constexpr int UserSlots = 6;   // recalled and saved
-constexpr int EffectSlots = 8; // recalled only
+constexpr int UserSlots = ZrDeviceAttributeMode::UserSlots;
+constexpr int EffectSlots = ZrDeviceAttributeMode::LastEffectSlot - ZrDeviceAttributeMode::FirstEffectSlot + 1;
 
 EQPointValue bandStart(float frequency)
 {

@@ -1,5 +1,6 @@
 #include "mainwindow/ZK905Form.h"
 
+#include "mainwindow/ChannelPoints.h"
 #include "ui_ZK905Form.h"
 
 #include "controls/editors/ZrCombinationWidgetSCItem.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr int BandCount = 31;
-constexpr int LowPassIndex = 31;
-constexpr int HighPassIndex = 32;
+using ChannelPoints::BandCount;
+using ChannelPoints::HighPassIndex;
+using ChannelPoints::LowPassIndex;
 constexpr int DynamicEQBands = 3;
 
 // The high-pass edit's own minimum; a low-pass range may not start below

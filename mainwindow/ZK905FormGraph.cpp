@@ -1,5 +1,6 @@
 #include "mainwindow/ZK905Form.h"
 
+#include "mainwindow/ChannelPoints.h"
 #include "ui_ZK905Form.h"
 
 #include "controls/eqgraph/CoordinateSerialCurve.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr int BandCount = 31;
-constexpr int ChannelPointCount = 33; // 31 bands, "LPF", "HPF"
-constexpr int LowPassIndex = 31;
-constexpr int HighPassIndex = 32;
+using ChannelPoints::BandCount;
+using ChannelPoints::HighPassIndex;
+using ChannelPoints::LowPassIndex;
+constexpr int ChannelPointCount = ChannelPoints::Count;
 constexpr int DynamicEQSet = 9;
 
 const QColor TotalCurveColor(0x3C, 0x85, 0xB3);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int ChannelCount = 8;
-constexpr int ChannelPoints = 33; // 31 bands, "LPF", "HPF"
 constexpr bool PairLink = false;
 constexpr bool WholeCarLink = true;
 constexpr int CancelResult = 1;   // what the free-link dialog's cancel returns
@@ -60,7 +59,7 @@ void ZK905Form::mBuildLinkSynchronizers()
                                                          {&m_centreSubJointList, CentreSubChannels},
                                                          {&m_wholeCarJointList, WholeCarChannels}};
     for (const auto& [list, channels] : lists) {
-        for (int i = 0; i < ChannelPoints; ++i) {
+        for (int i = 0; i < ChannelPoints::Count; ++i) {
             ZrWidgetSysnchronizerStateValue* sync = list->mAddSynchronizer();
             for (int channel : channels)
                 sync->mAddStateValue(m_editablePoints[i]->mStateValue(channel));
@@ -86,7 +85,7 @@ void ZK905Form::mLinkChannels(const int* channels, int count)
         if (isChannel(channels[i]))
             members.append(channels[i]);
     }
-    for (int i = 0; i < ChannelPoints; ++i) {
+    for (int i = 0; i < ChannelPoints::Count; ++i) {
         ZrWidgetSysnchronizerStateValue* sync = m_freeLinkList.mAddSynchronizer();
         for (int channel : qAsConst(members))
             sync->mAddStateValue(m_editablePoints[i]->mStateValue(channel));

@@ -4,16 +4,17 @@
 
 #include "controls/editors/ZrDelayRegulatorItem.h"
 #include "controls/eqgraph/GraphicsEQPoint.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
 
 #include <QActionGroup>
 #include <QMenu>
 
 namespace {
 
-constexpr int UserSlots = 6;
-constexpr int FirstEffectSlot = 8;
-constexpr int LastEffectSlot = 15;
-constexpr int SaveFlag = 0x80;
+constexpr int UserSlots = ZrDeviceAttributeMode::UserSlots;
+constexpr int FirstEffectSlot = ZrDeviceAttributeMode::FirstEffectSlot;
+constexpr int LastEffectSlot = ZrDeviceAttributeMode::LastEffectSlot;
+constexpr int SaveFlag = ZrDeviceAttributeMode::SaveFlag;
 
 // The device's built-in effects, slots 8 to 15.
 const char* const EffectNames[] = {QT_TR_NOOP("大厅"), QT_TR_NOOP("古典"), QT_TR_NOOP("流行"), QT_TR_NOOP("派对"),

@@ -20,9 +20,9 @@ namespace {
 const QString SceneFilter = QStringLiteral("*.sce");
 const QString SceneSuffix = QStringLiteral(".sce");
 
-constexpr int UserSlots = 6;
-constexpr int FirstEffectSlot = 8;
-constexpr int LastEffectSlot = 15;
+constexpr int UserSlots = ZrDeviceAttributeMode::UserSlots;
+constexpr int FirstEffectSlot = ZrDeviceAttributeMode::FirstEffectSlot;
+constexpr int LastEffectSlot = ZrDeviceAttributeMode::LastEffectSlot;
 
 constexpr int AllChannels = 255;
 

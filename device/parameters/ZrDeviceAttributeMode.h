@@ -16,6 +16,11 @@ public:
     // Bit 7 of a written or reported value marks a save; the rest is the slot.
     static constexpr int SaveFlag = 0x80;
     static constexpr int SlotMask = 0x7F;
+    // Slots 1 to 6 hold the user's tunings (recalled and saved), 8 to 15 the
+    // device's built-in effects (recalled only).
+    static constexpr int UserSlots = 6;
+    static constexpr int FirstEffectSlot = 8;
+    static constexpr int LastEffectSlot = 15;
 
     explicit ZrDeviceAttributeMode(quint16 id);
 
