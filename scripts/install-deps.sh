@@ -1,14 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages a task needs, only those missing:
+#   install-deps.sh display   a virtual display (Xvfb) to start the program without a desktop
+#   install-deps.sh run       building and starting the program
+#   install-deps.sh [all]     everything: the tests, the fuzzers and the screenshot too
 set -euo pipefail
 
-packages=(
+display_packages=(xvfb xauth)
+run_packages=(
     build-essential cmake pkg-config
-    clang libclang-rt-14-dev
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core
+    "${display_packages[@]}"
 )
+all_packages=(
+    "${run_packages[@]}"
+    clang libclang-rt-14-dev
+    x11-utils
+)
+
+case "${1:-all}" in
+    display) packages=("${display_packages[@]}") ;;
+    run) packages=("${run_packages[@]}") ;;
+    all) packages=("${all_packages[@]}") ;;
+    *) echo "usage: $0 [display|run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

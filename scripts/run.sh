@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the tuning tool.
+# Starts the tuning tool: checks for a display first, installs what is
+# missing, builds the program alone (not the tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "No display to open the window on: run this from a desktop session, under xvfb-run," >&2
-    echo "or with QT_QPA_PLATFORM=offscreen." >&2
+    bash scripts/install-deps.sh display
+    cat >&2 <<'MSG'
+No display to open the window on. Run this from a desktop session, or start the
+program on a virtual display (Xvfb, which this script installs) where nothing is shown:
+    xvfb-run -a scripts/run.sh
+To see the window without a desktop, scripts/screenshot.sh writes it to docs/window.png.
+MSG
     exit 1
 fi
+bash scripts/install-deps.sh run
+bash scripts/build.sh build zk905-tuning
 exec ./build/mainwindow/zk905-tuning "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the window as the program shows it at start, under Xvfb, into
-# docs/window.png (or the PNG given): installs what is missing, builds,
-# starts build/mainwindow/zk905-tuning on a virtual display and grabs it.
+# docs/window.png (or the PNG given): installs what is missing, builds the
+# program and the grabber, starts the program on a virtual display and grabs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,17 +38,7 @@ fi
 
 out="${1:-docs/window.png}"
 bash scripts/install-deps.sh
-missing=()
-for p in xvfb xauth x11-utils; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    $SUDO apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-bash scripts/build.sh build
+bash scripts/build.sh build zk905-tuning zk905-window-grab
 mkdir -p "$(dirname "$out")"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --on-display "$out"
