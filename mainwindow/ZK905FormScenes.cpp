@@ -102,7 +102,7 @@ QString ZK905Form::mSceneLoadError(const QString& path) const
 {
     const int state = m_device->mGetConnectState();
     if (state == ConnectState_Connecting || state == ConnectState_Disconnecting)
-        return tr("正在连接或断开，请完成后再导入场景");
+        return tr("正在连接或断开，请稍后再导入");
     const QFileInfo file(path);
     if (file.isFile() && file.isReadable())
         return tr("不是场景文件");

@@ -238,8 +238,8 @@
         <translation>Not a scene file</translation>
     </message>
     <message>
-        <source>正在连接或断开，请完成后再导入场景</source>
-        <translation>Connecting or disconnecting: import the scene again afterwards</translation>
+        <source>正在连接或断开，请稍后再导入</source>
+        <translation>Connecting or disconnecting: try again</translation>
     </message>
     <message>
         <source>%1 已存在</source>

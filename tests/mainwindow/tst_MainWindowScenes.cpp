@@ -434,7 +434,7 @@ private slots:
         script.click("FormVersion", "title_btn_close");
         importAction()->trigger();
         QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
-        QCOMPARE(script.texts(), (QStringList{"提示", "正在连接或断开，请完成后再导入场景"}));
+        QCOMPARE(script.texts(), (QStringList{"提示", "正在连接或断开，请稍后再导入"}));
         QCOMPARE(gainOfChannel2(device())->mGetValue(), before.at(channelAttributeID(2, AttributeID_ZK905_ChGain)));
         QVERIFY(!device().mIsModified());
 
