@@ -96,7 +96,10 @@ int main(int argc, char* argv[])
     }
     g_corpus = QDir(QString::fromLocal8Bit(argv[2]));
     SimulatedAmplifierState state;
+    // Channel 1's gain not a number: a file that is refused whole.
+    const QByteArray nanGain = QByteArray(scene).replace(SceneFile::mBlockOffset(1) + 3, 4, QByteArray::fromHex("0000c07f"));
     const bool ok = writeReplies(state) && writeBlocks(state, scene) && write("scene_file", "default", scene)
+        && write("scene_file", "nan-gain", nanGain)
         && writeFirmwareFiles() && writeDescriptors();
     if (!ok) {
         err << "cannot write the corpus into " << argv[2] << "\n";

@@ -5,7 +5,6 @@
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "device/parameters/ZrDeviceAttributeMode.h"
-#include "device/scene/SceneFile.h"
 #include "dialogs/CloseQuestionForm.h"
 
 #include <QAction>
@@ -96,11 +95,16 @@ bool ZK905Form::mConfirmReplace(const QString& fileName)
     return question.exec() != 0;
 }
 
-// The model only says that the file was refused; the window tells why.
+// The model only says that the file was refused; the window tells why. A
+// scene is refused while a connect or disconnect runs, whose read-out or
+// closing link would lose it; the user imports it again afterwards.
 QString ZK905Form::mSceneLoadError(const QString& path) const
 {
+    const int state = m_device->mGetConnectState();
+    if (state == ConnectState_Connecting || state == ConnectState_Disconnecting)
+        return tr("正在连接或断开，请稍后再导入");
     const QFileInfo file(path);
-    if (file.isFile() && file.isReadable() && file.size() != SceneFile::Size)
+    if (file.isFile() && file.isReadable())
         return tr("不是场景文件");
     return tr("场景文件无法读取");
 }

@@ -238,6 +238,10 @@
         <translation>Not a scene file</translation>
     </message>
     <message>
+        <source>正在连接或断开，请稍后再导入</source>
+        <translation>Connecting or disconnecting: try again</translation>
+    </message>
+    <message>
         <source>%1 已存在</source>
         <translation>%1 already exists</translation>
     </message>

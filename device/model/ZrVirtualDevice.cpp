@@ -164,8 +164,8 @@ bool ZrVirtualDevice::mLoadFile(const QString& path)
     if (file.error() != QFileDevice::NoError || image.size() != mGetPresetImageSize())
         return false;
     if (m_connectState == ConnectState_Connected)
-        mUploadPresetImage(image.constData(), image.size());
-    else
-        mLoadPresetImage(image.constData(), image.size());
-    return true;
+        return mUploadPresetImage(image.constData(), image.size());
+    if (m_connectState == ConnectState_Disconnected)
+        return mLoadPresetImage(image.constData(), image.size());
+    return false;
 }

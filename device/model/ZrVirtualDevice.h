@@ -45,8 +45,10 @@ public:
     // Writes the scene image atomically; false, with the modified flag kept,
     // when anything fails.
     bool mSaveFile(const QString& path);
-    // False for a file that cannot be read or has the wrong size; otherwise
-    // uploads it while connected and decodes it into the parameters else.
+    // Uploads the scene while connected and decodes it into the parameters
+    // while disconnected. False, with nothing changed or sent, for a file that
+    // cannot be read or is not a scene, and while connecting or disconnecting,
+    // when the read-out or the closing link would lose it.
     bool mLoadFile(const QString& path);
 
 signals:
@@ -67,8 +69,9 @@ protected:
     virtual bool mCanSendOffline(ZrDeviceAttribute* attribute) = 0;
     virtual QByteArray mGetPresetImage() = 0;
     virtual int mGetPresetImageSize() const = 0;
-    virtual void mLoadPresetImage(const char* data, int size) = 0;
-    virtual void mUploadPresetImage(const char* data, int size) = 0;
+    // Both refuse (false) an image that is not a scene, before using any of it.
+    virtual bool mLoadPresetImage(const char* data, int size) = 0;
+    virtual bool mUploadPresetImage(const char* data, int size) = 0;
     virtual void mNoteAttributeSent(ZrDeviceAttribute* attribute) = 0;
 
     // Appends a parameter, from now on a child of the device, and wires its write and read.

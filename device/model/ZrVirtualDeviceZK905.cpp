@@ -13,6 +13,7 @@
 #include "device/protocol/ZrRequestCMDZK905.h"
 #include "device/protocol/ZrRequestZK905.h"
 #include "device/scene/ChannelBlock.h"
+#include "device/scene/SceneChannelBlock.h"
 #include "device/scene/SceneFile.h"
 #include "device/scene/SystemBlock.h"
 #include "device/transport/QHID.h"
@@ -355,15 +356,36 @@ void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResu
                                request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
 }
 
-// A short or missing block (a refused read) is ignored; the codecs check.
+// A short or missing block (a refused read) is ignored.
 void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
 {
     mSuppressed([&] {
-        if (n == 0)
-            SystemBlock::mDecode(payload, m_lookup, [this](bool linked) { emit mOnLRLink(linked); });
-        else
-            ChannelBlock::mDecode(payload, n, m_lookup);
+        if (n == 0 && payload.size() >= SystemBlock::Size)
+            mDecodeSystemBlock(payload.constData());
+        else if (n != 0 && payload.size() == ChannelBlock::Size)
+            mDecodeChannelBlock(payload.constData(), n);
     });
+}
+
+void ZrVirtualDeviceZK905::mDecodeChannelBlock(const char* block, int channel)
+{
+    ChannelBlock::mDecode(QByteArray::fromRawData(block, ChannelBlock::Size), channel, m_lookup);
+}
+
+void ZrVirtualDeviceZK905::mDecodeSystemBlock(const char* block)
+{
+    SystemBlock::mDecode(QByteArray::fromRawData(block, SystemBlock::Size), m_lookup,
+                         [this](bool linked) { emit mOnLRLink(linked); });
+}
+
+void ZrVirtualDeviceZK905::mDecodeFileBlock(const char* block, int channel)
+{
+    SceneChannelBlock::mDecode(block, channel, m_lookup);
+}
+
+void ZrVirtualDeviceZK905::mEncodeFileBlock(char* block, int channel)
+{
+    SceneChannelBlock::mEncode(block, channel, m_lookup);
 }
 
 void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
@@ -442,7 +464,7 @@ void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)
 
 QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
 {
-    m_sceneImage = SceneFile::mEncode(m_lookup);
+    m_sceneImage = SceneFile::mEncode([this](char* block, int channel) { mEncodeFileBlock(block, channel); });
     return m_sceneImage;
 }
 
@@ -451,13 +473,18 @@ int ZrVirtualDeviceZK905::mGetPresetImageSize() const
     return SceneFile::Size;
 }
 
-void ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
+bool ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
 {
-    if (data)
-        SceneFile::mDecode(QByteArray(data, size), m_lookup);
+    return data
+        && SceneFile::mDecode(QByteArray::fromRawData(data, size),
+                              [this](const char* block, int channel) { mDecodeFileBlock(block, channel); });
 }
 
-void ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
+// The scene goes to the device as the file's own bytes.
+bool ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
 {
+    if (!data || !SceneFile::mIsValid(QByteArray::fromRawData(data, size)))
+        return false;
     mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+    return true;
 }

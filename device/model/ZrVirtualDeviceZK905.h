@@ -43,6 +43,15 @@ public:
     void mReleasePairHolds();
     void mSetStatusInterval(int ms);
 
+    // The block codecs on this model's parameters. A channel block holds
+    // ChannelBlock::Size bytes, a system block at least SystemBlock::Size, a
+    // scene channel block SceneChannelBlock::Size; the scene's is applied as
+    // it stands, so the scene is checked first (SceneFile::mIsValid).
+    void mDecodeChannelBlock(const char* block, int channel);
+    void mDecodeSystemBlock(const char* block);
+    void mDecodeFileBlock(const char* block, int channel);
+    void mEncodeFileBlock(char* block, int channel);
+
 signals:
     void mDeviceType(ZrVirtualDeviceZK905::DeviceType dt);
     void mEQPassStateChanged(bool bEnabled);
@@ -64,8 +73,8 @@ protected:
     bool mCanSendOffline(ZrDeviceAttribute* attribute) override;
     QByteArray mGetPresetImage() override;
     int mGetPresetImageSize() const override;
-    void mLoadPresetImage(const char* data, int size) override;
-    void mUploadPresetImage(const char* data, int size) override;
+    bool mLoadPresetImage(const char* data, int size) override;
+    bool mUploadPresetImage(const char* data, int size) override;
     void mNoteAttributeSent(ZrDeviceAttribute* attribute) override;
     void timerEvent(QTimerEvent* event) override;
 

@@ -57,17 +57,25 @@ QByteArray ChannelBlock::mEncode(int channel, const AttributeLookup& find)
     return block;
 }
 
+QVector<QVariant> ChannelBlock::mReadHead(const char* head)
+{
+    return {
+        int(qint8(head[RoutingOffset])),
+        head[MuteOffset] != 0,
+        head[PhaseOffset] != 0,
+        readPacked<float>(head + GainOffset),
+        readPacked<float>(head + DelayOffset),
+        QVariant::fromValue(readPacked<EQPointValueSlope>(head + HighPassOffset)),
+        QVariant::fromValue(readPacked<EQPointValueSlope>(head + LowPassOffset)),
+        head[EQPassOffset] != 0,
+    };
+}
+
 void ChannelBlock::mDecodeHead(const char* head, int channel, const AttributeLookup& find)
 {
-    const auto id = [channel](int k) { return channelAttributeID(channel, k); };
-    setAttributeValue(find, id(AttributeID_ZK905_ChInputRouting), int(qint8(head[RoutingOffset])));
-    setAttributeValue(find, id(AttributeID_ZK905_ChMute), head[MuteOffset] != 0);
-    setAttributeValue(find, id(AttributeID_ZK905_ChPhase), head[PhaseOffset] != 0);
-    setAttributeValue(find, id(AttributeID_ZK905_ChGain), readPacked<float>(head + GainOffset));
-    setAttributeValue(find, id(AttributeID_ZK905_ChDelay), readPacked<float>(head + DelayOffset));
-    setAttributeValue(find, id(AttributeID_ZK905_ChHighPass), readPacked<EQPointValueSlope>(head + HighPassOffset));
-    setAttributeValue(find, id(AttributeID_ZK905_ChLowPass), readPacked<EQPointValueSlope>(head + LowPassOffset));
-    setAttributeValue(find, id(AttributeID_ZK905_ChEQPass), head[EQPassOffset] != 0);
+    const QVector<QVariant> values = mReadHead(head);
+    for (int k = 0; k < values.size(); ++k)
+        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
 }
 
 void ChannelBlock::mEncodeHead(char* head, int channel, const AttributeLookup& find)

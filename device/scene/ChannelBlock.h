@@ -4,6 +4,8 @@
 #include "device/parameters/EQPointValue.h"
 
 #include <QByteArray>
+#include <QVariant>
+#include <QVector>
 
 // The 210-byte channel block the device returns for a read of (0, 4) with a
 // channel number: the channel's head fields (routing to EQ pass) and its 31
@@ -24,7 +26,9 @@ public:
     // The block the device would send for the channel's parameters.
     static QByteArray mEncode(int channel, const AttributeLookup& find);
 
-    // Head fields, shared with the scene channel block; `head` holds HeadSize bytes.
+    // Head fields, shared with the scene channel block; `head` holds HeadSize
+    // bytes. Read gives them in k order as the typed setters take them.
+    static QVector<QVariant> mReadHead(const char* head);
     static void mDecodeHead(const char* head, int channel, const AttributeLookup& find);
     static void mEncodeHead(char* head, int channel, const AttributeLookup& find);
 

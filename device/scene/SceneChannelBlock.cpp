@@ -1,6 +1,7 @@
 #include "device/scene/SceneChannelBlock.h"
 
 #include "device/parameters/AttributeID.h"
+#include "device/parameters/ChannelRangeTable.h"
 #include "device/parameters/PackedBytes.h"
 #include "device/scene/ChannelBlock.h"
 
@@ -32,18 +33,36 @@ int dynamicModeK(int band)
 
 } // namespace
 
-void SceneChannelBlock::mDecode(const char* block, int channel, const AttributeLookup& find)
+QVector<QVariant> SceneChannelBlock::mRead(const char* block)
 {
-    ChannelBlock::mDecodeHead(block, channel, find);
+    QVector<QVariant> values = ChannelBlock::mReadHead(block);
+    values.reserve(ChannelAttributeCount_ZK905);
     for (int band = 1; band <= ChannelBlock::BandCount; ++band)
-        setAttributeValue(find, channelPEQAttributeID(channel, band), readPacked<EQPointValue>(block + bandOffset(band)));
+        values.append(QVariant::fromValue(readPacked<EQPointValue>(block + bandOffset(band))));
     for (int band = 0; band < DynamicEQBands; ++band) {
         const char* at = block + dynamicBandOffset(band);
-        const int modeID = channelAttributeID(channel, dynamicModeK(band));
-        setAttributeValue(find, modeID, int(qint8(at[0])));
-        setAttributeValue(find, modeID + 1, readPacked<float>(at + 1));
-        setAttributeValue(find, modeID + 2, readPacked<EQPointValue>(at + 5));
+        values.append(int(qint8(at[0])));
+        values.append(readPacked<float>(at + 1));
+        values.append(QVariant::fromValue(readPacked<EQPointValue>(at + 5)));
     }
+    return values;
+}
+
+bool SceneChannelBlock::mIsValid(const char* block)
+{
+    const QVector<QVariant> values = mRead(block);
+    for (int k = 0; k < values.size(); ++k) {
+        if (!ChannelRangeTable::mAccepts(k, values.at(k)))
+            return false;
+    }
+    return true;
+}
+
+void SceneChannelBlock::mDecode(const char* block, int channel, const AttributeLookup& find)
+{
+    const QVector<QVariant> values = mRead(block);
+    for (int k = 0; k < values.size(); ++k)
+        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
 }
 
 void SceneChannelBlock::mEncode(char* block, int channel, const AttributeLookup& find)

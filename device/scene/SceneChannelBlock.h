@@ -3,6 +3,8 @@
 #include "device/parameters/AttributeLookup.h"
 
 #include <QByteArray>
+#include <QVariant>
+#include <QVector>
 
 // The 515-byte block of one channel in a scene file: all 48 parameters in
 // their own packed form, EQ points with all 14 bytes (reserved byte too).
@@ -11,8 +13,13 @@ class SceneChannelBlock
 public:
     static constexpr int Size = 515;
 
-    // Applies a block to channel 1 to 8, k 0 to 47 in order through the typed
-    // setters. `block` holds Size bytes.
+    // The block's 48 values in k order, as the typed setters take them.
+    // `block` holds Size bytes, here and below.
+    static QVector<QVariant> mRead(const char* block);
+    // Whether every value is one its parameter can hold (ChannelRangeTable).
+    static bool mIsValid(const char* block);
+    // Applies a block to channel 1 to 8, k 0 to 47 in order through the
+    // setters, as it stands: check it first.
     static void mDecode(const char* block, int channel, const AttributeLookup& find);
     // Writes the channel's parameters into Size bytes at `block`; stored values
     // of another type are converted, missing ones written as zero.

@@ -13,20 +13,41 @@ int SceneFile::mBlockOffset(int channel)
     return MagicSize + SceneChannelBlock::Size * (channel - 1);
 }
 
-bool SceneFile::mDecode(const QByteArray& image, const AttributeLookup& find)
+bool SceneFile::mIsValid(const QByteArray& image)
 {
     if (image.size() != Size)
         return false;
-    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel)
-        SceneChannelBlock::mDecode(image.constData() + mBlockOffset(channel), channel, find);
+    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel) {
+        if (!SceneChannelBlock::mIsValid(image.constData() + mBlockOffset(channel)))
+            return false;
+    }
     return true;
 }
 
-QByteArray SceneFile::mEncode(const AttributeLookup& find)
+bool SceneFile::mDecode(const QByteArray& image, const BlockDecoder& decodeBlock)
+{
+    if (!mIsValid(image))
+        return false;
+    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel)
+        decodeBlock(image.constData() + mBlockOffset(channel), channel);
+    return true;
+}
+
+bool SceneFile::mDecode(const QByteArray& image, const AttributeLookup& find)
+{
+    return mDecode(image, [&find](const char* block, int channel) { SceneChannelBlock::mDecode(block, channel, find); });
+}
+
+QByteArray SceneFile::mEncode(const BlockEncoder& encodeBlock)
 {
     QByteArray image(Size, '\0');
     image.replace(0, MagicSize, Magic, MagicSize);
     for (int channel = 1; channel <= ChannelCount_ZK905; ++channel)
-        SceneChannelBlock::mEncode(image.data() + mBlockOffset(channel), channel, find);
+        encodeBlock(image.data() + mBlockOffset(channel), channel);
     return image;
+}
+
+QByteArray SceneFile::mEncode(const AttributeLookup& find)
+{
+    return mEncode([&find](char* block, int channel) { SceneChannelBlock::mEncode(block, channel, find); });
 }

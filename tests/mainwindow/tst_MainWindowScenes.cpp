@@ -1,13 +1,23 @@
 #include "tests/mainwindow/support/DialogScript.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WindowParts.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
+#include "controls/editors/ZrCombinationWidgetEQParams.h"
+#include "controls/editors/ZrCombinationWidgetFilter.h"
+#include "controls/editors/ZrCombinationWidgetSC.h"
+#include "controls/eqgraph/CoordinateSerialGraphicsPoint.h"
+#include "controls/eqgraph/EQPanel.h"
+#include "controls/eqgraph/GraphicsEQPoint.h"
+#include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "platform/VersionBlock.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -15,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -48,6 +60,18 @@ QList<QVariant> parameterValues(ZrVirtualDeviceZK905& device)
     for (quint16 id = 0; id < AttributeCount_ZK905; ++id)
         values << device.mGetAttributeValue(id);
     return values;
+}
+
+QByteArray withBytes(QByteArray scene, const QList<int>& offsets, const QByteArrayList& bytes)
+{
+    for (int i = 0; i < offsets.size(); ++i)
+        scene.replace(offsets.at(i), bytes.at(i).size(), bytes.at(i));
+    return scene;
+}
+
+QByteArray floatBytes(float value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
 }
 
 ZrDeviceAttribute* gainOfChannel2(ZrVirtualDeviceZK905& device)
@@ -141,6 +165,23 @@ private:
         return path("other.sce");
     }
 
+    // The window as the program starts it, its file dialogs answered by the test.
+    void startWindow()
+    {
+        m_fix.reset();
+        m_fix = std::make_unique<MainWindowFixture>();
+        window().mSetFileNameQuestions(fileDialog(&m_saveAnswer), fileDialog(&m_openAnswer));
+    }
+
+    QString connectionLook()
+    {
+        auto* connect = m_fix->widget<QPushButton>("title_btn_connect");
+        auto* disconnect = m_fix->widget<QPushButton>("title_btn_disconnect");
+        if (!connect->isHidden())
+            return connect->isEnabled() ? "disconnected" : "connecting";
+        return disconnect->isEnabled() ? "connected" : "disconnecting";
+    }
+
     QList<int> blockReads()
     {
         QList<int> blocks;
@@ -155,10 +196,9 @@ private slots:
     {
         MainWindowFixture::registerChineseStart();
         m_dir = std::make_unique<QTemporaryDir>();
-        m_fix = std::make_unique<MainWindowFixture>();
         m_saveAnswer = m_openAnswer = QStringLiteral("-");
         m_dialogFilters.clear();
-        window().mSetFileNameQuestions(fileDialog(&m_saveAnswer), fileDialog(&m_openAnswer));
+        startWindow();
     }
     void cleanup()
     {
@@ -251,23 +291,37 @@ private slots:
         QVERIFY(!QFile::exists(m_saveAnswer));
     }
 
+    // A file of another size, or one whose values no parameter can hold, is
+    // refused before anything is changed or sent.
     void aFileThatIsNoSceneChangesNothing_data()
     {
         QTest::addColumn<int>("size"); // -1: no such file
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<QByteArrayList>("bytes");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("message");
-        QTest::newRow("4,124 bytes") << 4124 << false << "不是场景文件";
-        QTest::newRow("4,126 bytes") << 4126 << false << "不是场景文件";
-        QTest::newRow("4,124 bytes, connected") << 4124 << true << "不是场景文件";
-        QTest::newRow("gone") << -1 << false << "场景文件无法读取";
+        const QList<int> gains = {5 + 3, 5 + 515 + 3};
+        const QByteArrayList nanAnd1e30 = {floatBytes(std::nanf("")), floatBytes(1e30f)};
+        const QList<int> band1Gain = {35};
+        const QByteArrayList nan = {QByteArray::fromHex("0000c07f")};
+        QTest::newRow("4,124 bytes") << 4124 << QList<int>() << QByteArrayList() << false << "不是场景文件";
+        QTest::newRow("4,126 bytes") << 4126 << QList<int>() << QByteArrayList() << false << "不是场景文件";
+        QTest::newRow("4,124 bytes, connected") << 4124 << QList<int>() << QByteArrayList() << true << "不是场景文件";
+        QTest::newRow("gone") << -1 << QList<int>() << QByteArrayList() << false << "场景文件无法读取";
+        QTest::newRow("gains NaN and 1e30") << SceneSize << gains << nanAnd1e30 << false << "不是场景文件";
+        QTest::newRow("gains NaN and 1e30, connected") << SceneSize << gains << nanAnd1e30 << true << "不是场景文件";
+        QTest::newRow("band gain NaN") << SceneSize << band1Gain << nan << false << "不是场景文件";
+        QTest::newRow("band gain NaN, connected") << SceneSize << band1Gain << nan << true << "不是场景文件";
     }
     void aFileThatIsNoSceneChangesNothing()
     {
         QFETCH(int, size);
+        QFETCH(QList<int>, offsets);
+        QFETCH(QByteArrayList, bytes);
         QFETCH(bool, connected);
         QFETCH(QString, message);
         if (size >= 0)
-            writeFile(path("bad.sce"), fileBytes(otherScene()).leftJustified(size, '\0', true));
+            writeFile(path("bad.sce"), withBytes(fileBytes(otherScene()), offsets, bytes).leftJustified(size, '\0', true));
         if (connected)
             QVERIFY(m_fix->connectAmplifier());
         changeSomething();
@@ -275,6 +329,7 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         m_fix->amp().clearFrames();
         const QList<QVariant> before = parameterValues(device());
+        const QString shownGain = WindowParts::strip(*m_fix, 1)->mGainEdit()->text();
 
         m_openAnswer = path("bad.sce");
         DialogScript script;
@@ -284,8 +339,110 @@ private slots:
         QVERIFY2(script.texts().contains(message), qPrintable(script.texts().join('|')));
         QVERIFY(m_fix->waitForIdle());
         QVERIFY(parameterValues(device()) == before);
+        QCOMPARE(WindowParts::strip(*m_fix, 1)->mGainEdit()->text(), shownGain);
         QVERIFY(!device().mIsModified());
         QVERIFY(m_fix->amp().frames().isEmpty());
+    }
+
+    // What the user can set, at the ends the controls take, is saved into a
+    // scene that a newly started window loads as it was: it saves the same bytes.
+    void aSceneSavedAtTheControlsEndsLoadsBack()
+    {
+        using WindowParts::bandEditor;
+        using WindowParts::strip;
+        auto* highPass = m_fix->widget<ZrCombinationWidgetFilter>("main_widget_HFilter");
+        auto* lowPass = m_fix->widget<ZrCombinationWidgetFilter>("main_widget_LFilter");
+        UserInput::enter(strip(*m_fix, 1)->mGainEdit(), "-60");
+        UserInput::pick(strip(*m_fix, 1)->mPositionComboBox(), 7);
+        UserInput::pick(strip(*m_fix, 2)->mPositionComboBox(), 0);
+        UserInput::enter(WindowParts::delays(*m_fix)->mEditFL(), "20");
+        UserInput::enter(bandEditor(*m_fix, 1)->mFreqEdit(), "19.7");
+        UserInput::enter(bandEditor(*m_fix, 1)->mQEdit(), "0.4");
+        UserInput::enter(bandEditor(*m_fix, 1)->mGainEdit(), "12");
+        UserInput::enter(bandEditor(*m_fix, 2)->mFreqEdit(), "21000");
+        UserInput::enter(bandEditor(*m_fix, 2)->mQEdit(), "20");
+        auto* graph = m_fix->widget<EQPanel>("eqParams_eqpannel_pannel");
+        graph->grab();
+        UserInput::drag(graph, graph->mPointSets().at(0)->mPoint(2)->mCenter().toPoint(), QPoint(0, 1000));
+        UserInput::enter(highPass->mFreqEdit(), "19.6");
+        UserInput::pick(highPass->mCurverTypeComboBox(), 2);
+        UserInput::click(highPass->mSlopeButton(3));
+        UserInput::enter(lowPass->mFreqEdit(), "20600");
+
+        const auto value = [this](int k) {
+            return device().mGetAttributeValue(quint16(channelAttributeID(1, k)));
+        };
+        QCOMPARE(value(AttributeID_ZK905_ChGain).toFloat(), -60.0f);
+        QCOMPARE(value(AttributeID_ZK905_ChInputRouting).toInt(), 7);
+        QCOMPARE(value(AttributeID_ZK905_ChDelay).toFloat(), 20.0f);
+        const EQPointValue band1 = value(AttributeID_ZK905_ChPEQ1).value<EQPointValue>();
+        const EQPointValue band2 = value(AttributeID_ZK905_ChPEQ1 + 1).value<EQPointValue>();
+        const EQPointValue band3 = value(AttributeID_ZK905_ChPEQ1 + 2).value<EQPointValue>();
+        QCOMPARE((QVector<float>{band1.frequency, band1.q, band1.gain}), (QVector<float>{19.7f, 0.4f, 12.0f}));
+        QCOMPARE((QVector<float>{band2.frequency, band2.q}), (QVector<float>{21000.0f, 20.0f}));
+        QCOMPARE(float(band3.gain), -12.0f);  // the drag stops at the axis' end
+        const EQPointValueSlope high = value(AttributeID_ZK905_ChHighPass).value<EQPointValueSlope>();
+        QCOMPARE(high, (EQPointValueSlope{19.6f, SlopeType_48dB, CurverType_Butterworth}));
+        QCOMPARE(float(value(AttributeID_ZK905_ChLowPass).value<EQPointValueSlope>().frequency), 20600.0f);
+
+        m_saveAnswer = path("ends.sce");
+        exportAction()->trigger();
+        const QByteArray saved = fileBytes(path("ends.sce"));
+        QCOMPARE(saved.size(), SceneSize);
+
+        startWindow();
+        m_openAnswer = path("ends.sce");
+        DialogScript none;
+        importAction()->trigger();
+        QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+        QCOMPARE(strip(*m_fix, 1)->mGainEdit()->text(), QStringLiteral("关闭"));
+        QCOMPARE(m_fix->widget<EQPanel>("eqParams_eqpannel_pannel")->mPointSets().at(0)->mPoint(2)->mY(), -12.0f);
+        m_saveAnswer = path("again.sce");
+        exportAction()->trigger();
+        QCOMPARE(fileBytes(path("again.sce")).toHex(' '), saved.toHex(' '));
+    }
+
+    // A scene imported while a connect or a disconnect runs would be lost to
+    // the read-out or the closing link: it is refused with a message, and
+    // nothing is changed or sent.
+    void aSceneImportedWhileConnectingOrDisconnectingIsRefused_data()
+    {
+        QTest::addColumn<bool>("connecting");
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("connecting") << true << "connecting" << "connected";
+        QTest::newRow("disconnecting") << false << "disconnecting" << "disconnected";
+    }
+    void aSceneImportedWhileConnectingOrDisconnectingIsRefused()
+    {
+        QFETCH(bool, connecting);
+        QFETCH(QString, during);
+        QFETCH(QString, after);
+        m_openAnswer = otherScene();
+        if (!connecting)
+            QVERIFY(m_fix->connectAmplifier());
+        device().mClearModified();
+        m_fix->amp().delayReply(300, SimulatedFrame::at(0, 3));
+        if (connecting)
+            QVERIFY(m_fix->clickConnect());
+        else
+            UserInput::click(m_fix->widget<QPushButton>("title_btn_disconnect"));
+        QCOMPARE(connectionLook(), during);
+        const QList<QVariant> before = parameterValues(device());
+
+        DialogScript script;
+        script.click("FormVersion", "title_btn_close");
+        importAction()->trigger();
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(script.texts(), (QStringList{"提示", "正在连接或断开，请稍后再导入"}));
+        QCOMPARE(gainOfChannel2(device())->mGetValue(), before.at(channelAttributeID(2, AttributeID_ZK905_ChGain)));
+        QVERIFY(!device().mIsModified());
+
+        QVERIFY(QTest::qWaitFor([&] { return connectionLook() == after; }, 3000));
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(m_fix->framesAt(0, 5).isEmpty());
+        QCOMPARE(m_fix->amp().normal().scenesApplied(), 0);
+        QCOMPARE(WindowParts::strip(*m_fix, 2)->mGainEdit()->mGetValue(), 0.0f);
     }
 
     void loadingWhileDisconnectedDecodesTheScene()

@@ -9,10 +9,10 @@
 #include "device/model/ZrVirtualDeviceZK905.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrMetaTypes.h"
+#include "device/scene/SceneFile.h"
 #include "tests/controls/eqgraph/EQPanelFixture.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -21,10 +21,11 @@
 
 using namespace eqfixture;
 
-// A scene file that carries, in one of channel 1's floats, NaN or an
-// infinity loads into the model as it is; the controls bound to that value as
-// the main window binds them show a value inside their range instead.
-// Under the sanitizer build a float reaching an int conversion aborts.
+// NaN or an infinity in one of channel 1's floats reaches the model as it is
+// (a scene file is refused for it, a device's block is not checked); the
+// controls bound to that value as the main window binds them show a value
+// inside their range instead. Under the sanitizer build a float reaching an
+// int conversion aborts.
 namespace {
 
 // Where channel 1's floats lie in a scene file: the magic, then the block.
@@ -91,19 +92,17 @@ struct BoundControls
     GraphicsEQPoint* band() const { return panel.mPointSets()[0]->mPoint(0); }
     GraphicsEQPoint* highPass() const { return panel.mPointSets()[0]->mPoint(kHighPass); }
 
-    // The default scene with `raw` written over the four bytes at `site`, loaded.
+    // The default scene, then channel 1's block of it with `raw` written over
+    // the four bytes at `site`, applied as it stands.
     bool loadScene(Site site, float raw)
     {
         QFile defaultScene(":/Resource/defualt.sce");
-        if (!defaultScene.open(QIODevice::ReadOnly))
+        if (!defaultScene.open(QIODevice::ReadOnly) || !device.mLoadFile(defaultScene.fileName()))
             return false;
         QByteArray scene = defaultScene.readAll();
         qToLittleEndian(raw, scene.data() + site);
-        QFile patched(dir.filePath("patched.sce"));
-        if (!patched.open(QIODevice::WriteOnly) || patched.write(scene) != scene.size())
-            return false;
-        patched.close();
-        return device.mLoadFile(patched.fileName());
+        device.mDecodeFileBlock(scene.constData() + SceneFile::mBlockOffset(1), 1);
+        return true;
     }
 
     void showChannel1()
@@ -122,7 +121,6 @@ struct BoundControls
         panel.grab();
     }
 
-    QTemporaryDir dir;
     ZrVirtualDeviceZK905 device;
     EQPanel panel;
     ZrCombinationWidgetEQParams bandEditor;
@@ -186,7 +184,7 @@ private slots:
         if (shownWhileLoading)
             c.showChannel1();
         QVERIFY(c.loadScene(Site(site), raw));
-        QVERIFY2(sameFloat(modelValue(c.device, Site(site)), raw), "the scene loads as it is");
+        QVERIFY2(sameFloat(modelValue(c.device, Site(site)), raw), "the value reaches the model as it is");
         if (!shownWhileLoading)
             c.showChannel1();
 

@@ -8,10 +8,12 @@
 #include "device/transport/QHID.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -19,6 +21,25 @@ namespace {
 QList<int> channelBlocks()
 {
     return {1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+QString defaultScenePath()
+{
+    return QFINDTESTDATA("../../../Resource/defualt.sce");
+}
+
+QByteArray defaultScene()
+{
+    QFile file(defaultScenePath());
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("tst_ZrVirtualDeviceZK905: no default scene");
+    return file.readAll();
+}
+
+QByteArray withFloat(QByteArray bytes, int offset, float value)
+{
+    bytes.replace(offset, 4, reinterpret_cast<const char*>(&value), 4);
+    return bytes;
 }
 
 // The amplifier on a kernel without the hidraw report requests, as the hidraw
@@ -59,6 +80,12 @@ private:
     // wrongly writes would reach the amplifier.
     void openTheLinkRegardless() { QVERIFY(device().mGetHID()->open(QIODevice::ReadWrite)); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // The parameters as the program starts: the default scene decoded.
+    void loadDefaultScene()
+    {
+        QVERIFY(device().mLoadFile(defaultScenePath()));
+        device().mClearModified();
+    }
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(path(name));
@@ -282,6 +309,7 @@ private slots:
 
     void sceneUploadSendsPiecesThenReadsChannelsBack()
     {
+        loadDefaultScene();
         attribute(channelAttributeID(2, AttributeID_ZK905_ChGain))->mSetValue(-6.0f);
         QVERIFY(device().mSaveFile(path("up.sce")));
         connectDevice();
@@ -513,6 +541,7 @@ private slots:
 
     void saveAndLoadRoundTrip()
     {
+        loadDefaultScene();
         const int gain8 = channelAttributeID(8, AttributeID_ZK905_ChGain);
         const int band = channelPEQAttributeID(7, 31);
         EQPointValue point;
@@ -550,32 +579,76 @@ private slots:
         QVERIFY(device().mIsModified());
     }
 
+    // Refused before anything is changed or sent: a file of another size, or
+    // one whose values no parameter can hold.
     void badSceneFilesAreRefused_data()
     {
-        QTest::addColumn<int>("size");  // -1: no file at all
+        QTest::addColumn<QByteArray>("bytes");  // null: no file at all
         QTest::addColumn<bool>("connected");
-        QTest::newRow("4,124 bytes") << 4124 << false;
-        QTest::newRow("4,126 bytes") << 4126 << false;
-        QTest::newRow("empty") << 0 << false;
-        QTest::newRow("no such file") << -1 << false;
-        QTest::newRow("4,124 bytes while connected") << 4124 << true;
-        QTest::newRow("100 bytes while connected") << 100 << true;
+        const int gain1 = 5 + 3, gain2 = 5 + 515 + 3;
+        const QByteArray outOfRange = withFloat(withFloat(defaultScene(), gain1, std::nanf("")), gain2, 1e30f);
+        QTest::newRow("4,124 bytes") << QByteArray(4124, 'A') << false;
+        QTest::newRow("4,126 bytes") << QByteArray(4126, 'A') << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("no such file") << QByteArray() << false;
+        QTest::newRow("4,124 bytes while connected") << QByteArray(4124, 'A') << true;
+        QTest::newRow("100 bytes while connected") << QByteArray(100, 'A') << true;
+        QTest::newRow("gains NaN and 1e30") << outOfRange << false;
+        QTest::newRow("gains NaN and 1e30 while connected") << outOfRange << true;
     }
     void badSceneFilesAreRefused()
     {
-        QFETCH(int, size);
+        QFETCH(QByteArray, bytes);
         QFETCH(bool, connected);
         const int gain = channelAttributeID(1, AttributeID_ZK905_ChGain);
         attribute(gain)->mSetValue(-1.0f);
-        if (size >= 0)
-            writeFile("bad.sce", QByteArray(size, char(0x41)));
+        QFile::remove(path("bad.sce"));
+        if (!bytes.isNull())
+            writeFile("bad.sce", bytes);
         if (connected)
             connectDevice();
+        device().mClearModified();
         const QVariant before = value(gain);
         QVERIFY(!device().mLoadFile(path("bad.sce")));
         QVERIFY(m_fix->waitForIdle());
         QCOMPARE(value(gain), before);
+        QVERIFY(!device().mIsModified());
         QVERIFY(m_fix->framesAt(0, 5).isEmpty());
+    }
+
+    // While a connect runs its read-out would overwrite a decoded scene, and a
+    // disconnect would drop an upload: the scene is refused, nothing changes.
+    void sceneRefusedWhileConnectingOrDisconnecting_data()
+    {
+        QTest::addColumn<bool>("connecting");
+        QTest::addColumn<int>("state");
+        QTest::newRow("connecting") << true << int(ConnectState_Connecting);
+        QTest::newRow("disconnecting") << false << int(ConnectState_Disconnecting);
+    }
+    void sceneRefusedWhileConnectingOrDisconnecting()
+    {
+        QFETCH(bool, connecting);
+        QFETCH(int, state);
+        loadDefaultScene();
+        const int gain = channelAttributeID(2, AttributeID_ZK905_ChGain);
+        writeFile("other.sce", withFloat(defaultScene(), 5 + 515 + 3, -6.0f));
+        if (!connecting)
+            connectDevice();
+        amp().delayReply(300, SimulatedFrame::at(0, 3));
+        if (connecting)
+            device().mSlotConnect();
+        else
+            device().mSlotDisConnect();
+        QCOMPARE(device().mGetConnectState(), state);
+        const QVariant before = value(gain);
+        const bool modified = device().mIsModified();
+
+        QVERIFY(!device().mLoadFile(path("other.sce")));
+        QCOMPARE(value(gain), before);
+        QCOMPARE(device().mIsModified(), modified);
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(m_fix->framesAt(0, 5).isEmpty());
+        QCOMPARE(amp().normal().scenesApplied(), 0);
     }
 
     void unreadableSceneFileIsRefused()

@@ -7,10 +7,13 @@
 #include "device/scene/SceneFile.h"
 #include "device/scene/SystemBlock.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -30,6 +33,20 @@ struct Parameters
 void putFloat(QByteArray& bytes, int offset, float value)
 {
     bytes.replace(offset, 4, reinterpret_cast<const char*>(&value), 4);
+}
+
+QByteArray floatBytes(float value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
+}
+
+// The scene the program starts with: every value one its parameter holds.
+QByteArray defaultScene()
+{
+    QFile file(QFINDTESTDATA("../../../Resource/defualt.sce"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("tst_BlockCodecs: no default scene");
+    return file.readAll();
 }
 
 void putByte(QByteArray& bytes, int offset, int value)
@@ -274,6 +291,7 @@ private slots:
     void sceneKeepsMatchingReservedByte()
     {
         Parameters p;
+        QVERIFY(SceneFile::mDecode(defaultScene(), p.find));
         const int band = channelPEQAttributeID(1, 5);
         p.all[band]->mSetValue(EQPointValue{0, 0, 125.0f, 0.0f, 4.31f});
         QByteArray image = SceneFile::mEncode(p.find);
@@ -310,7 +328,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(bool, accepted);
         Parameters p;
-        QByteArray image(size, '\x01');
+        const QByteArray image = defaultScene().leftJustified(size, '\0', true);
         QCOMPARE(SceneFile::mDecode(image, p.find), accepted);
         QCOMPARE(p.value(channelAttributeID(1, AttributeID_ZK905_ChInputRouting)).isValid(), accepted);
     }
@@ -318,11 +336,112 @@ private slots:
     void sceneMagicIsNotTested()
     {
         Parameters p;
-        QByteArray image(4125, '\0');
+        QByteArray image = defaultScene();
         image.replace(0, 5, "XXXXX");
         image[5] = 4;
         QVERIFY(SceneFile::mDecode(image, p.find));
         QCOMPARE(p.value(channelAttributeID(1, AttributeID_ZK905_ChInputRouting)), QVariant(4));
+    }
+
+    // Each field of a scene at the ends of its range loads and saves as it
+    // is; just beyond them, or not a number, the whole file is refused and
+    // nothing is decoded. Offsets are within the channel's block.
+    void sceneFieldRanges_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float infinity = std::numeric_limits<float>::infinity();
+        constexpr float largest = std::numeric_limits<float>::max();
+        const auto below = [](float end) { return floatBytes(std::nextafter(end, -largest)); };
+        const auto above = [](float end) { return floatBytes(std::nextafter(end, largest)); };
+        const auto row = [](const char* name, int channel, int offset, const QByteArray& bytes, bool accepted) {
+            QTest::newRow(name) << channel << offset << bytes << accepted;
+        };
+        const QByteArray byte0 = QByteArray(1, '\0');
+        const auto byte = [](int value) { return QByteArray(1, char(value)); };
+
+        row("routing 0", 1, 0, byte0, true);
+        row("routing 7", 8, 0, byte(7), true);
+        row("routing 8", 1, 0, byte(8), false);
+        row("routing -1", 8, 0, byte(0xFF), false);
+        row("mute, any byte", 1, 1, byte(0xFF), true);
+        row("gain -60", 1, 3, floatBytes(-60), true);
+        row("gain 0", 2, 3, floatBytes(0), true);
+        row("gain below -60", 1, 3, below(-60), false);
+        row("gain above 0", 1, 3, above(0), false);
+        row("gain NaN", 1, 3, floatBytes(nan), false);
+        row("gain 1e30", 2, 3, floatBytes(1e30f), false);
+        row("gain -infinity", 8, 3, floatBytes(-infinity), false);
+        row("delay 0", 1, 7, floatBytes(0), true);
+        row("delay 20", 1, 7, floatBytes(20), true);
+        row("delay below 0", 1, 7, below(0), false);
+        row("delay above 20", 1, 7, above(20), false);
+        row("high-pass 19.0 Hz", 1, 11, floatBytes(19.0f), true);
+        row("high-pass below 19.0 Hz", 1, 11, below(19.0f), false);
+        row("low-pass 22000 Hz", 1, 17, floatBytes(22000), true);
+        row("low-pass above 22000 Hz", 8, 17, above(22000), false);
+        row("slope 7", 1, 15, byte(7), true);
+        row("slope 8", 1, 15, byte(8), false);
+        row("family 2", 1, 22, byte(2), true);
+        row("family 3", 1, 22, byte(3), false);
+        row("band reserved byte, any", 1, 24, byte(0xFF), true);
+        row("band type 2", 1, 25, byte(2), true);
+        row("band type 3", 1, 25, byte(3), false);
+        row("band 19.7 Hz", 1, 26, floatBytes(19.7f), true);
+        row("band 21000 Hz", 1, 26, floatBytes(21000), true);
+        row("band below 19.7 Hz", 1, 26, below(19.7f), false);
+        row("band above 21000 Hz", 1, 26, above(21000), false);
+        row("band -24 dB", 1, 30, floatBytes(-24), true);
+        row("band 13.5 dB", 1, 30, floatBytes(13.5f), true);
+        row("band below -24 dB", 1, 30, below(-24), false);
+        row("band above 13.5 dB", 1, 30, above(13.5f), false);
+        row("band gain NaN", 1, 30, floatBytes(nan), false);
+        row("band Q 0", 1, 34, floatBytes(0), true);
+        row("band Q 25.5", 1, 34, floatBytes(25.5f), true);
+        row("band Q below 0", 1, 34, below(0), false);
+        row("band Q above 25.5", 1, 34, above(25.5f), false);
+        row("band 31 frequency NaN", 8, 444 + 2, floatBytes(nan), false);
+        row("DEQ mode 2", 1, 458, byte(2), true);
+        row("DEQ mode 3", 1, 458, byte(3), false);
+        row("DEQ mode -1", 8, 496, byte(0xFF), false);
+        row("DEQ level lowest", 1, 459, floatBytes(-largest), true);
+        row("DEQ level largest", 1, 459, floatBytes(largest), true);
+        row("DEQ level infinite", 1, 459, floatBytes(infinity), false);
+        row("DEQ level NaN", 8, 497, floatBytes(nan), false);
+        row("DEQ point 19.7 Hz", 1, 463 + 2, floatBytes(19.7f), true);
+        row("DEQ point above 21000 Hz", 1, 463 + 2, above(21000), false);
+        row("DEQ point -24 dB", 1, 463 + 6, floatBytes(-24), true);
+        row("DEQ point 12 dB", 1, 463 + 6, floatBytes(12), true);
+        row("DEQ point above 12 dB", 1, 463 + 6, above(12), false);
+        row("DEQ point Q 0.4", 1, 463 + 10, floatBytes(0.4f), true);
+        row("DEQ point Q 20", 8, 501 + 10, floatBytes(20), true);
+        row("DEQ point Q below 0.4", 1, 463 + 10, below(0.4f), false);
+        row("DEQ point Q above 20", 8, 501 + 10, above(20), false);
+        row("DEQ point type 3", 1, 463 + 1, byte(3), false);
+    }
+    void sceneFieldRanges()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QByteArray image = defaultScene();
+        image.replace(SceneFile::mBlockOffset(channel) + offset, bytes.size(), bytes);
+        Parameters p;
+        QCOMPARE(SceneFile::mIsValid(image), accepted);
+        QCOMPARE(SceneFile::mDecode(image, p.find), accepted);
+        if (!accepted) {
+            for (int id = 40; id < 424; ++id)
+                QVERIFY(!p.value(id).isValid());
+            return;
+        }
+        QByteArray expected = image;
+        if (offset == 1)
+            expected[SceneFile::mBlockOffset(channel) + offset] = 1;  // a bool comes back as 0 or 1
+        QCOMPARE(SceneFile::mEncode(p.find).toHex(' '), expected.toHex(' '));
     }
 
     void systemBlockDecodes()

@@ -1,0 +1,110 @@
+#include "device/parameters/ChannelRangeTable.h"
+
+#include "device/parameters/AttributeID.h"
+#include "device/parameters/AttributeTable.h"
+#include "device/parameters/EQPointValue.h"
+#include "device/parameters/EQPointValueSlope.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Range
+{
+    float minimum;
+    float maximum;
+};
+
+// value: an int or a float, or the frequency of a point or a filter.
+struct ChannelRange
+{
+    Range value;
+    Range gain;
+    Range q;
+};
+
+// Parameters k, k + stride, ... (count of them) share a range.
+struct Row
+{
+    int firstK;
+    int count;
+    int stride;
+    ChannelRange range;
+};
+
+constexpr float Largest = std::numeric_limits<float>::max();
+
+// Mute, phase and EQ pass have no row: any byte reads as off or on.
+constexpr Row Rows[] = {
+    // The position combo's eight inputs.
+    {AttributeID_ZK905_ChInputRouting, 1, 1, {{0, 7}, {}, {}}},
+    // The strip's gain edit and slider: -60 dB (off) to 0 dB.
+    {AttributeID_ZK905_ChGain, 1, 1, {{-60, 0}, {}, {}}},
+    // Milliseconds: the ms edits take 0 to 20; the cm and inch edits convert into them.
+    {AttributeID_ZK905_ChDelay, 1, 1, {{0, 20}, {}, {}}},
+    // The filter panels take 19.6 to 20,600 Hz; the amplifier's own scene
+    // holds crossovers at 19.0 Hz and at 22,000 Hz.
+    {AttributeID_ZK905_ChHighPass, 2, 1, {{19.0f, 22000}, {}, {}}},
+    // Frequency: the band editor's edit. Gain: the graph's points move down to
+    // -24 dB, the device's gain codes reach +13.5 dB. Q: the device's codes
+    // span 0 to 25.5, wider than the edit's and the handles' 0.4 to 20.
+    {AttributeID_ZK905_ChPEQ1, 31, 1, {{19.7f, 21000}, {-24, 13.5f}, {0, 25.5f}}},
+    // Off, below, above.
+    {AttributeID_ZK905_ChDEQ1Mode, 3, 3, {{0, 2}, {}, {}}},
+    // The level edit has no range.
+    {AttributeID_ZK905_ChDEQ1Level, 3, 3, {{-Largest, Largest}, {}, {}}},
+    // Edited like the bands; the device never reports them.
+    {AttributeID_ZK905_ChDEQ1Point, 3, 3, {{19.7f, 21000}, {-24, 12}, {0.4f, 20}}},
+};
+
+const ChannelRange* rangeOf(int k)
+{
+    for (const Row& row : Rows) {
+        const int offset = k - row.firstK;
+        if (offset >= 0 && offset % row.stride == 0 && offset / row.stride < row.count)
+            return &row.range;
+    }
+    return nullptr;
+}
+
+bool within(float value, const Range& range)
+{
+    return std::isfinite(value) && value >= range.minimum && value <= range.maximum;
+}
+
+bool acceptsSlope(const EQPointValueSlope& slope, const ChannelRange& range)
+{
+    return within(slope.frequency, range.value) && slope.slope <= SlopeType_48dB
+        && slope.family <= CurverType_Butterworth;
+}
+
+bool acceptsPoint(const EQPointValue& point, const ChannelRange& range)
+{
+    return point.type <= NormalEQPointType_HS && within(point.frequency, range.value)
+        && within(point.gain, range.gain) && within(point.q, range.q);
+}
+
+} // namespace
+
+bool ChannelRangeTable::mAccepts(int k, const QVariant& value)
+{
+    if (k < 0 || k >= ChannelAttributeCount_ZK905)
+        return false;
+    const int type = value.userType();
+    const ChannelRange* range = rangeOf(k);
+    switch (AttributeTable::mGetInfo(channelAttributeID(1, k)).valueKind) {
+    case AttributeValueKind_Bool:
+        return type == QMetaType::Bool;
+    case AttributeValueKind_Int:
+        return type == QMetaType::Int && range && within(float(value.toInt()), range->value);
+    case AttributeValueKind_Float:
+        return type == QMetaType::Float && range && within(value.toFloat(), range->value);
+    case AttributeValueKind_Slope:
+        return type == qMetaTypeId<EQPointValueSlope>() && range && acceptsSlope(value.value<EQPointValueSlope>(), *range);
+    case AttributeValueKind_Point:
+        return type == qMetaTypeId<EQPointValue>() && range && acceptsPoint(value.value<EQPointValue>(), *range);
+    default:
+        return false;
+    }
+}
