@@ -95,6 +95,7 @@ ZK905Form::ZK905Form(QWidget* parent)
 
     m_presetGroup = new QActionGroup(this);
     m_sourceGroup = new QActionGroup(this);
+    m_emptyGroup = new QActionGroup(this);
 
     // Only makes the three sensitivity choices exclusive; nothing reads them.
     auto* sensitivityGroup = new QButtonGroup(this);

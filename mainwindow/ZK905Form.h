@@ -283,6 +283,7 @@ private:
     QVector<QAction*> m_saveActions;   // slots 1 to 6
     QActionGroup* m_presetGroup = nullptr;
     QActionGroup* m_sourceGroup = nullptr;
+    QActionGroup* m_emptyGroup = nullptr; // the menus' third group, which holds no entry
     int m_signalConnections = 0;
 
     // Deleted by the destructor only once its disconnect has gone out.
