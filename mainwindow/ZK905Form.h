@@ -162,7 +162,7 @@ private:
     void mSetupChannelButtons();
     void mFillSourceCombos();
     void mApplyVersionInfo();
-    void mDisconnectBeforeExit();
+    void mEndLinkBeforeExit();
 
     // The window's widgets by number (ZK905Form.cpp).
     std::array<ZrCombinationWidgetEQParams*, ChannelPoints::BandCount> mBandEditors() const;
