@@ -95,9 +95,11 @@ void ZK905Form::mDeviceDealResult(ZrExeResult* r)
             m_device->mEmitLinkEnd();
         }
     }
-    // The model disconnects on its own; the acknowledgement comes as a further record.
+    // The model disconnects on its own; the acknowledgement comes as a further
+    // record. The box waits until this reply's dispatch has returned, so the
+    // disconnect goes out now and not once the user has closed the box.
     if (id == AttributeID_ZK905_DeviceInfo && r->mGetCode() == ExeResultCode_Unrecognized)
-        mShowUnrecognizedDevice();
+        QMetaObject::invokeMethod(this, &ZK905Form::mShowUnrecognizedDevice, Qt::QueuedConnection);
 }
 
 void ZK905Form::mShowUnrecognizedDevice()
