@@ -204,6 +204,7 @@ ZK905Form::ZK905Form(QWidget* parent)
     connect(m_ui->title_rbtn_deq, &QRadioButton::toggled, this, &ZK905Form::mDealPEQAndDEQChange);
     connect(m_ui->title_rbtn_peq, &QRadioButton::toggled, this, &ZK905Form::mDealPEQAndDEQChange);
     m_ui->title_btn_disconnect->hide();
+    mOfferDeviceCommands(false);
 
     // Start states, set through the controls so their slots and bindings run.
     m_ui->main_widget_ch1->mChannelButton()->setChecked(true);

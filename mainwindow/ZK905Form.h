@@ -230,6 +230,7 @@ private:
     // show, one of four looks.
     enum class ConnectionLook { Disconnected, Connecting, Connected, Disconnecting };
     void mShowConnectionLook(ConnectionLook look);
+    void mOfferDeviceCommands(bool connected);
     void mShowUnrecognizedDevice();
 
     // Play source, delay unit and speaker buttons; the four band and mode groups.
