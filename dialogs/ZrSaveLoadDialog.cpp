@@ -2,7 +2,12 @@
 
 #include "ui_ZrSaveLoadDialog.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+
+namespace {
+constexpr qreal DimmedOpacity = 0.35;
+}
 
 ZrSaveLoadDialog::ZrSaveLoadDialog(QWidget* parent)
     : QDialog(parent)
@@ -34,6 +39,26 @@ void ZrSaveLoadDialog::mSetTexts(const QString& title, const QString& label1, co
     m_ui->main_label_label1->setText(label1);
     m_ui->main_label_label2->setText(label2);
     m_ui->main_btn_btn->setText(button);
+}
+
+// The slots are pictures, alike enabled or not: dimmed, with their caption,
+// they show that they cannot be taken.
+void ZrSaveLoadDialog::mSetSlotsEnabled(bool enabled)
+{
+    const QList<QWidget*> slotRow{m_ui->main_label_label1, m_ui->main_rbtn_m1, m_ui->main_rbtn_m2,
+                                  m_ui->main_rbtn_m3,      m_ui->main_rbtn_m4, m_ui->main_rbtn_m5,
+                                  m_ui->main_rbtn_m6,      m_ui->main_label_m1, m_ui->main_label_m2,
+                                  m_ui->main_label_m3,     m_ui->main_label_m4, m_ui->main_label_m5,
+                                  m_ui->main_label_m6};
+    for (QWidget* part : slotRow) {
+        part->setEnabled(enabled);
+        QGraphicsOpacityEffect* dimmed = nullptr;
+        if (!enabled) {
+            dimmed = new QGraphicsOpacityEffect;
+            dimmed->setOpacity(DimmedOpacity);
+        }
+        part->setGraphicsEffect(dimmed);
+    }
 }
 
 void ZrSaveLoadDialog::mSetMode(int nID)

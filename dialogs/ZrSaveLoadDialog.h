@@ -20,6 +20,9 @@ public:
     ~ZrSaveLoadDialog() override;
 
     void mSetTexts(const QString& title, const QString& label1, const QString& label2, const QString& button);
+    // The device slots can be taken only while a device is there; the file
+    // button always can.
+    void mSetSlotsEnabled(bool enabled);
 
 signals:
     void mModesChecked(int);

@@ -95,6 +95,7 @@ ZK905Form::ZK905Form(QWidget* parent)
 
     m_presetGroup = new QActionGroup(this);
     m_sourceGroup = new QActionGroup(this);
+    m_emptyGroup = new QActionGroup(this);
 
     // Only makes the three sensitivity choices exclusive; nothing reads them.
     auto* sensitivityGroup = new QButtonGroup(this);
@@ -203,6 +204,7 @@ ZK905Form::ZK905Form(QWidget* parent)
     connect(m_ui->title_rbtn_deq, &QRadioButton::toggled, this, &ZK905Form::mDealPEQAndDEQChange);
     connect(m_ui->title_rbtn_peq, &QRadioButton::toggled, this, &ZK905Form::mDealPEQAndDEQChange);
     m_ui->title_btn_disconnect->hide();
+    mOfferDeviceCommands(false);
 
     // Start states, set through the controls so their slots and bindings run.
     m_ui->main_widget_ch1->mChannelButton()->setChecked(true);
@@ -250,17 +252,27 @@ ZK905Form::ZK905Form(QWidget* parent)
 ZK905Form::~ZK905Form()
 {
     qApp->removeEventFilter(this);
-    if (m_device->mGetConnectState() == ConnectState_Connected)
-        mDisconnectBeforeExit();
+    mEndLinkBeforeExit();
 }
 
-// The amplifier stays linked until it is told otherwise, so the disconnect
-// must reach it before the model and its transport go. It is queued behind
-// what the user did last (a scene upload may be long): wait as long as
-// replies keep coming, until it is acknowledged or the link is found lost,
-// and give up after one reply time-out without a reply.
-void ZK905Form::mDisconnectBeforeExit()
+// The amplifier stays linked until it is told otherwise, so the link must end
+// before the model and its transport go. A connect under way is waited for,
+// and the link it brings up ended; a disconnect under way is waited for, not
+// sent twice. The disconnect is queued behind what the user did last (a scene
+// upload may be long): wait as long as replies keep coming, until the link
+// has ended or is found lost, and give up after one reply time-out without a
+// reply.
+void ZK905Form::mEndLinkBeforeExit()
 {
+    const int state = m_device->mGetConnectState();
+    const bool underWay = !m_device->mGetCommunicationRule()->mIsIdle();
+    if (state == ConnectState_Disconnected || (state != ConnectState_Connected && !underWay))
+        return;
+    // From here the results only tell how far the link has come; the window,
+    // on its way out, shows none of them.
+    disconnect(m_device.get(), &ZrVirtualDevice::mDealResult, this, &ZK905Form::mDeviceDealResult);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+
     QEventLoop loop;
     QTimer silence;
     silence.setSingleShot(true);
@@ -268,13 +280,19 @@ void ZK905Form::mDisconnectBeforeExit()
     connect(&silence, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(m_device->mGetCommunicationRule(), &CommunicationRule::mDistributtionReplayResult, &silence,
             qOverload<>(&QTimer::start));
-    connect(m_device.get(), &ZrVirtualDevice::mDealResult, &loop, [this, &loop] {
-        if (m_device->mGetConnectState() != ConnectState_Disconnecting)
+    const auto endLink = [this, &loop] {
+        if (m_device->mGetConnectState() == ConnectState_Connected)
+            m_device->mSlotDisConnect();
+        else if (m_device->mGetConnectState() == ConnectState_Disconnected)
             loop.quit();
+    };
+    connect(m_device.get(), &ZrVirtualDevice::mDealResult, &loop, [endLink](ZrExeResult* r) {
+        delete r;
+        endLink();
     });
     silence.start();
-    m_device->mSlotDisConnect();
-    if (m_device->mGetConnectState() == ConnectState_Disconnecting)
+    endLink();
+    if (m_device->mGetConnectState() != ConnectState_Disconnected)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

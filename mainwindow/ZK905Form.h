@@ -162,7 +162,7 @@ private:
     void mSetupChannelButtons();
     void mFillSourceCombos();
     void mApplyVersionInfo();
-    void mDisconnectBeforeExit();
+    void mEndLinkBeforeExit();
 
     // The window's widgets by number (ZK905Form.cpp).
     std::array<ZrCombinationWidgetEQParams*, ChannelPoints::BandCount> mBandEditors() const;
@@ -230,6 +230,7 @@ private:
     // show, one of four looks.
     enum class ConnectionLook { Disconnected, Connecting, Connected, Disconnecting };
     void mShowConnectionLook(ConnectionLook look);
+    void mOfferDeviceCommands(bool connected);
     void mShowUnrecognizedDevice();
 
     // Play source, delay unit and speaker buttons; the four band and mode groups.
@@ -283,6 +284,7 @@ private:
     QVector<QAction*> m_saveActions;   // slots 1 to 6
     QActionGroup* m_presetGroup = nullptr;
     QActionGroup* m_sourceGroup = nullptr;
+    QActionGroup* m_emptyGroup = nullptr; // the menus' third group, which holds no entry
     int m_signalConnections = 0;
 
     // Deleted by the destructor only once its disconnect has gone out.

@@ -8,6 +8,7 @@
 #include "device/transport/QHID.h"
 #include "firmware/FirmwareUpdater.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -95,9 +96,11 @@ void ZK905Form::mDeviceDealResult(ZrExeResult* r)
             m_device->mEmitLinkEnd();
         }
     }
-    // The model disconnects on its own; the acknowledgement comes as a further record.
+    // The model disconnects on its own; the acknowledgement comes as a further
+    // record. The box waits until this reply's dispatch has returned, so the
+    // disconnect goes out now and not once the user has closed the box.
     if (id == AttributeID_ZK905_DeviceInfo && r->mGetCode() == ExeResultCode_Unrecognized)
-        mShowUnrecognizedDevice();
+        QMetaObject::invokeMethod(this, &ZK905Form::mShowUnrecognizedDevice, Qt::QueuedConnection);
 }
 
 void ZK905Form::mShowUnrecognizedDevice()
@@ -122,6 +125,18 @@ void ZK905Form::mShowConnectionLook(ConnectionLook look)
     m_ui->comboBox->setEnabled(look == ConnectionLook::Disconnected);
     m_ui->title_btn_flush->setEnabled(look == ConnectionLook::Disconnected);
     mShowConnectionLookTexts();
+    mOfferDeviceCommands(look == ConnectionLook::Connected);
+}
+
+// Presets and the factory reset are carried out by the device alone: offered
+// only while it is connected, so that nothing shows as done that it did not do.
+void ZK905Form::mOfferDeviceCommands(bool connected)
+{
+    for (QAction* preset : m_recallActions + m_saveActions)
+        preset->setEnabled(connected);
+    m_actionFactoryReset->setEnabled(connected);
+    m_sceneSaveDialog.mSetSlotsEnabled(connected);
+    m_sceneLoadDialog.mSetSlotsEnabled(connected);
 }
 
 // The form's retranslation sets both buttons back to "未连接" and "已连接"

@@ -156,7 +156,8 @@ private slots:
     }
 
     // The model disconnects from a device it does not know; the window says
-    // so, and the disconnect's acknowledgement brings the disconnected look.
+    // so. The disconnect goes out at once, not when the box is answered: its
+    // acknowledgement brings the disconnected look behind the open box.
     void unrecognisedModel_data()
     {
         QTest::addColumn<QString>("language");
@@ -175,17 +176,24 @@ private slots:
         fix.amp().state().modelString = QStringLiteral("B274-C-KM616");
 
         QString shown;
-        ModalAnswerer answer([&shown](QWidget* modal) {
+        QList<QByteArray> linkWhileShown;
+        QString lookWhileShown;
+        ModalAnswerer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return;
             shown = box->text() + " [" + box->button(QMessageBox::Ok)->text() + "]";
+            QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 1000);
+            linkWhileShown = bytesOf(fix.framesAt(0, 3));
+            lookWhileShown = lookOf(fix);
             box->button(QMessageBox::Ok)->click();
         });
         QVERIFY(fix.clickConnect());
         QVERIFY(fix.waitForIdle());
         QVERIFY2(answer.answered(), qPrintable(answer.failure()));
         QCOMPARE(shown, message + " [" + ok + "]");
+        QCOMPARE(linkWhileShown, (QList<QByteArray>{ConnectFrame, KeepAliveFrame, DisconnectFrame}));
+        QCOMPARE(lookWhileShown, looksIn(language).disconnected);
 
         QCOMPARE(lookOf(fix), looksIn(language).disconnected);
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));

@@ -16,6 +16,7 @@
 #include "dialogs/FreeLinkDialog.h"
 #include "dialogs/ZrFreeJointDevice.h"
 #include "dialogs/ZrFreeLinkBall.h"
+#include "dialogs/ZrSaveLoadDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,9 +113,69 @@ std::function<void(DialogScript&)> noDialog()
     return [](DialogScript&) {};
 }
 
+// A command the device alone carries out, and the ways the user gives it: a
+// menu entry, or a slot of the scene chooser that a title-strip button opens.
+struct DeviceCommand
+{
+    const char* button;
+    QStringList menuPath; // empty: a chooser's slot
+    QString slot;
+    // The dialog the command asks first, and the button that says yes.
+    QString dialog;
+    QString yes;
+    int parameter;
+    QByteArray payload; // what the device gets
+};
+
+// The user's try: false when the entry or slot is not offered, and a click
+// on it does nothing. Problems with the dialogs are appended.
+QString tryCommand(MainWindowFixture& fix, const DeviceCommand& command, bool connected)
+{
+    DialogScript script;
+    bool offered = false;
+    if (connected && !command.dialog.isEmpty())
+        script.click(command.dialog, command.yes);
+    if (command.menuPath.isEmpty()) {
+        script.answer("ZrSaveLoadDialog", [&command, &offered](QDialog* chooser) {
+            auto* slot = chooser->findChild<QAbstractButton*>(command.slot);
+            if (!slot)
+                qFatal("the chooser has no slot %s", qPrintable(command.slot));
+            offered = slot->isEnabled();
+            UserInput::click(slot);
+            if (chooser->isVisible())
+                UserInput::click(chooser->findChild<QAbstractButton*>("title_btn_close"));
+        });
+        UserInput::click(fix.widget<QPushButton>(command.button));
+    } else {
+        offered = UserInput::tryChooseFromMenu(fix.widget<QPushButton>(command.button), command.menuPath);
+    }
+    const QString problems = script.problems();
+    return QString(offered ? "offered" : "not offered") + (problems.isEmpty() ? "" : "; " + problems);
+}
+
+// What shows as chosen: the checked preset entries and the checked slots of
+// both choosers.
+QStringList chosenShown(MainWindowFixture& fix)
+{
+    QStringList shown;
+    for (const QAction* preset : entry(fix, "title_btn_scenes", {"Load"})->menu()->actions()) {
+        if (preset->isChecked())
+            shown << preset->text();
+    }
+    for (const ZrSaveLoadDialog* chooser : MainWindowFixture::topLevels<ZrSaveLoadDialog>()) {
+        for (const QRadioButton* slot : chooser->findChildren<QRadioButton*>()) {
+            if (slot->isChecked())
+                shown << chooser->findChild<QLabel*>("title_label_tip")->text() + " " + slot->objectName();
+        }
+    }
+    shown.sort();
+    return shown;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ActsOnce)
+Q_DECLARE_METATYPE(DeviceCommand)
 
 // What the menu entries, the scene buttons and the listening position are
 // connected to.
@@ -291,6 +352,61 @@ private slots:
         three->trigger();
         QVERIFY(fix.waitForIdle());
         QCOMPARE(bytesOf(fix.framesAt(0, 6)), QList<QByteArray>{SaveIntoThreeFrame});
+    }
+
+    // Presets and the factory reset are not offered while disconnected: a
+    // click on them sends nothing and checks nothing. Once connected they are
+    // offered, act, and what the device reports (its slot 4 here) shows.
+    void presetsAndResetWaitForTheDevice_data()
+    {
+        QTest::addColumn<DeviceCommand>("command");
+        QTest::addColumn<QStringList>("shown"); // once connected and chosen
+        const int mode = AttributeID_ZK905_Mode;
+        const QString loadSlot4 = "Load main_rbtn_m4";
+        QTest::newRow("recall Lobby") << DeviceCommand{"title_btn_scenes", {"Load", "Lobby"}, {}, {}, {}, mode, "\x08"}
+                                      << QStringList{"Lobby", loadSlot4};
+        QTest::newRow("store into 3") << DeviceCommand{"title_btn_scenes", {"Save", "3"}, {}, {}, {}, mode, "\x83"}
+                                      << QStringList{loadSlot4};
+        QTest::newRow("factory reset")
+            << DeviceCommand{"title_btn_option", {"Factory Reset"}, {}, "ResetEQDialog", "main_btn_ok",
+                             AttributeID_ZK905_FactoryReset, "\xcc"}
+            << QStringList{loadSlot4};
+        QTest::newRow("recall M3 from the chooser")
+            << DeviceCommand{"title_btn_load", {}, "main_rbtn_m3", {}, {}, mode, "\x03"}
+            << QStringList{"3", "Load main_rbtn_m3"};
+        QTest::newRow("store into M2 from the chooser")
+            << DeviceCommand{"title_btn_save", {}, "main_rbtn_m2", {}, {}, mode, "\x82"}
+            << QStringList{loadSlot4, "Save main_rbtn_m2"};
+    }
+    void presetsAndResetWaitForTheDevice()
+    {
+        QFETCH(DeviceCommand, command);
+        QFETCH(QStringList, shown);
+        MainWindowFixture fix;
+        fix.amp().state().loadPreset(4);
+        const WireAddress at = AttributeAddressTable::mGetAddress(quint16(command.parameter));
+        const QVariant before = fix.device().mGetAttributeValue(quint16(command.parameter));
+
+        const QString tried = tryCommand(fix, command, false);
+        const QVariant after = fix.device().mGetAttributeValue(quint16(command.parameter));
+        QCOMPARE(tried + " | shown: " + chosenShown(fix).join(", ") + " | parameter "
+                     + (after == before ? "unchanged" : "set to " + after.toString()),
+                 QString("not offered | shown:  | parameter unchanged"));
+
+        QVERIFY(fix.connectAmplifier());
+        QCOMPARE(chosenShown(fix), QStringList{"Load main_rbtn_m4"}); // the device's slot
+        fix.amp().clearFrames();
+        QCOMPARE(tryCommand(fix, command, true), QString("offered"));
+        QVERIFY(fix.waitForIdle());
+        QList<QByteArray> written;
+        for (const SimulatedFrame& frame : fix.framesAt(at.group, at.index))
+            written << frame.payload;
+        QCOMPARE(written, QList<QByteArray>{command.payload});
+        shown.sort();
+        QCOMPARE(chosenShown(fix), shown);
+
+        QVERIFY(fix.disconnectAmplifier());
+        QCOMPARE(tryCommand(fix, command, false), QString("not offered"));
     }
 
     // The hidden entry shows and hides the choice between the parametric and

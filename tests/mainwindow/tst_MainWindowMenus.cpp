@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(menuOf("title_btn_scenes")->styleSheet(), QString());
     }
 
+    // Three exclusive groups, in the order made: the presets, the sources
+    // and one that holds nothing.
+    void actionGroups()
+    {
+        const QList<QActionGroup*> made =
+            m_fix->window().findChildren<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList groups;
+        for (const QActionGroup* group : made) {
+            QStringList texts;
+            for (const QAction* action : group->actions())
+                texts << action->text();
+            groups << (group->isExclusive() ? "exclusive: " : "not exclusive: ") + texts.join(", ");
+        }
+        QCOMPARE(groups, (QStringList{"exclusive: 1, 2, 3, 4, 5, 6, " + EnglishEffects.join(", "),
+                                      "exclusive: High level, USB", "exclusive: "}));
+    }
+
     // One preset is checked at a time, and one of the two sources; the
     // priorities are independent.
     void checkedTogether()

@@ -1,9 +1,13 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WindowParts.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/eqgraph/CoordinateSerialCurve.h"
 #include "controls/eqgraph/EQPanel.h"
+#include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
@@ -13,6 +17,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -224,36 +229,59 @@ private slots:
         QCOMPARE(fix.amp().openHandles(), 0);
     }
 
-    void closingOtherwiseSendsNothing_data()
+    // Closing while the link changes waits for the change to end, bounded by
+    // the reply time-out. A connect under way that is answered brings a link
+    // that is ended like any other; one never answered ends with nothing more
+    // sent. A disconnect under way, also one queued behind a slow reply, goes
+    // out once and is waited for.
+    void closingWhileTheLinkChanges_data()
     {
         QTest::addColumn<QString>("state");
-        QTest::newRow("disconnected") << "disconnected";
-        QTest::newRow("connecting") << "connecting";
-        QTest::newRow("disconnecting") << "disconnecting";
+        QTest::addColumn<QList<QByteArray>>("linkFrames"); // at (0, 3), from the connect or disconnect on
+        QTest::newRow("disconnected") << "disconnected" << QList<QByteArray>{};
+        QTest::newRow("connecting, answered late")
+            << "connecting" << QList<QByteArray>{ConnectFrame, DisconnectFrame};
+        QTest::newRow("connecting, never answered")
+            << "connecting to a silent device" << QList<QByteArray>{ConnectFrame};
+        QTest::newRow("disconnecting") << "disconnecting" << QList<QByteArray>{DisconnectFrame};
+        QTest::newRow("disconnecting behind a slow reply")
+            << "disconnecting behind a slow reply" << QList<QByteArray>{DisconnectFrame};
     }
-    void closingOtherwiseSendsNothing()
+    void closingWhileTheLinkChanges()
     {
         QFETCH(QString, state);
+        QFETCH(QList<QByteArray>, linkFrames);
         MainWindowFixture fix;
-        ZrVirtualDeviceZK905& device = fix.device();
-        device.mSelectDevice(fix.amp().normal().info());
-        if (state == "connecting") {
-            fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
-            device.mSlotConnect();
-            QCOMPARE(device.mGetConnectState(), int(ConnectState_Connecting));
-        } else if (state == "disconnecting") {
+        if (state.startsWith("connecting")) {
+            if (state == "connecting")
+                fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
+            else
+                fix.amp().dropReply(SimulatedFrame::at(0, 3));
+            QVERIFY(fix.clickConnect());
+            QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Connecting));
+        } else if (state.startsWith("disconnecting")) {
             QVERIFY(fix.connectAmplifier());
-            fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
-            device.mSlotDisConnect();
-            QCOMPARE(device.mGetConnectState(), int(ConnectState_Disconnecting));
+            fix.amp().clearFrames();
+            if (state == "disconnecting") {
+                fix.amp().delayReply(200, SimulatedFrame::at(0, 3));
+            } else {
+                fix.amp().delayReply(300);
+                UserInput::enter(WindowParts::strip(fix, 1)->mGainEdit(), "-5");
+            }
+            QTest::mouseClick(fix.widget<QPushButton>("title_btn_disconnect"), Qt::LeftButton);
+            QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnecting));
+            if (state != "disconnecting")
+                QVERIFY(fix.framesAt(0, 3).isEmpty());
         }
-        const QList<SimulatedFrame> before = fix.amp().frames();
+        QElapsedTimer closing;
+        closing.start();
         fix.destroyWindow();
-        QTest::qWait(250);
-        QCOMPARE(fix.amp().frames().size(), before.size());
+        QVERIFY2(closing.elapsed() < 5000, qPrintable(QStringLiteral("closed after %1 ms").arg(closing.elapsed())));
+        QCOMPARE(WireFrames::bytesOf(fix.framesAt(0, 3)), linkFrames);
+        if (!linkFrames.isEmpty())
+            QCOMPARE(fix.amp().frames().constLast().bytes, linkFrames.constLast());
+        QVERIFY(fix.framesAt(0, 4).isEmpty());
         QCOMPARE(fix.amp().openHandles(), 0);
-        if (state == "connecting")
-            QCOMPARE(before.constLast().bytes, ConnectFrame);
     }
 };
 

@@ -33,23 +33,61 @@ QAction* visibleEntry(const QMenu* menu, const QString& text)
     return nullptr;
 }
 
+// Escape closes the open menus one level at a time.
+void closeMenus()
+{
+    for (int level = 0; QWidget* open = QApplication::activePopupWidget(); ++level) {
+        if (level > 8)
+            qFatal("UserInput: the menus do not close");
+        QTest::keyClick(open, Qt::Key_Escape);
+    }
+}
+
 // Clicks the entries in the open menu: each one's submenu must open before
-// its entry is clicked.
-void clickEntries(const QStringList& entries)
+// its entry is clicked. A last entry that is disabled is clicked too; its
+// menu must stay open, and is then closed: false for that one.
+bool clickEntries(const QStringList& entries)
 {
     for (const QString& text : entries) {
         QMenu* menu = nullptr;
         if (!QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
             qFatal("UserInput::chooseFromMenu: no menu open for %s", qPrintable(text));
-        const QPoint entry = menu->actionGeometry(visibleEntry(menu, text)).center();
+        QAction* action = visibleEntry(menu, text);
+        const QPoint entry = menu->actionGeometry(action).center();
         QTest::mouseMove(menu, entry);
         QTest::mouseClick(menu, Qt::LeftButton, {}, entry);
+        if (text == entries.last() && !action->isEnabled()) {
+            if (QApplication::activePopupWidget() != menu)
+                qFatal("UserInput::chooseFromMenu: the disabled entry %s closed its menu", qPrintable(text));
+            closeMenus();
+            return false;
+        }
         if (text != entries.last()) {
-            QMenu* submenu = visibleEntry(menu, text)->menu();
+            QMenu* submenu = action->menu();
             if (!submenu || !QTest::qWaitFor([submenu] { return QApplication::activePopupWidget() == submenu; }))
                 qFatal("UserInput::chooseFromMenu: %s opened no submenu", qPrintable(text));
         }
     }
+    return true;
+}
+
+bool openMenuAndClick(QPushButton* button, const QStringList& entries)
+{
+    if (!button->menu() || entries.isEmpty())
+        qFatal("UserInput::chooseFromMenu: %s has no menu to choose from", qPrintable(button->objectName()));
+    bool opened = false;
+    bool chosen = false;
+    // The menu runs its own loop from the click; the entries are clicked in it.
+    QTimer::singleShot(0, button, [entries, &opened, &chosen] {
+        opened = true;
+        chosen = clickEntries(entries);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!opened)
+        qFatal("UserInput::chooseFromMenu: the menu of %s never opened", qPrintable(button->objectName()));
+    if (QApplication::activePopupWidget())
+        qFatal("UserInput::chooseFromMenu: a menu of %s stayed open", qPrintable(button->objectName()));
+    return chosen;
 }
 
 } // namespace
@@ -61,19 +99,13 @@ void click(QAbstractButton* button)
 
 void chooseFromMenu(QPushButton* button, const QStringList& entries)
 {
-    if (!button->menu() || entries.isEmpty())
-        qFatal("UserInput::chooseFromMenu: %s has no menu to choose from", qPrintable(button->objectName()));
-    bool chosen = false;
-    // The menu runs its own loop from the click; the entries are clicked in it.
-    QTimer::singleShot(0, button, [entries, &chosen] {
-        chosen = true;
-        clickEntries(entries);
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    if (!chosen)
-        qFatal("UserInput::chooseFromMenu: the menu of %s never opened", qPrintable(button->objectName()));
-    if (QApplication::activePopupWidget())
-        qFatal("UserInput::chooseFromMenu: a menu of %s stayed open", qPrintable(button->objectName()));
+    if (!openMenuAndClick(button, entries))
+        qFatal("UserInput::chooseFromMenu: the entry %s is disabled", qPrintable(entries.last()));
+}
+
+bool tryChooseFromMenu(QPushButton* button, const QStringList& entries)
+{
+    return openMenuAndClick(button, entries);
 }
 
 void enter(QWidget* edit, const QString& text)

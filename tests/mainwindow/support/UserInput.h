@@ -27,5 +27,9 @@ void drag(QWidget* widget, QPoint from, QPoint travel);
 // one level of submenu each. What the last entry opens runs before this
 // returns; answer its dialogs with a DialogScript made before.
 void chooseFromMenu(QPushButton* button, const QStringList& entries);
+// The same, but the last entry may be disabled: it is clicked all the same,
+// its menu must stay open and is closed with Escape. True when the entry was
+// enabled, and so chosen.
+bool tryChooseFromMenu(QPushButton* button, const QStringList& entries);
 
 } // namespace UserInput
