@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages the build needs, only those missing; with
+# --tests also those the tests need: the virtual machine in which the hidraw
+# backend meets a real kernel (qemu, a static busybox, udevd, cpio).
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,9 @@ packages=(
     libudev-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core
 )
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(qemu-system-x86 busybox-static udev cpio)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
