@@ -2,7 +2,8 @@
 # CI. Installs what is missing and checks that no include points upward; then
 # builds everything (benchmarks and tools too) and runs every test under
 # AddressSanitizer with leak detection and UndefinedBehaviorSanitizer
-# (float-to-int conversions included); runs the threaded parts (transport,
+# (float-to-int conversions included), the hidraw tests among them in a qemu
+# guest on a real kernel (tests/vm, label vm); runs the threaded parts (transport,
 # engine, device model, firmware) once more under ThreadSanitizer; and fuzzes
 # each parser for 30 seconds (scripts/fuzz.sh). There is no plain build: the
 # sanitizer builds cover it. They stop at -O1 and keep line tables only,

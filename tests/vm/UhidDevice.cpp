@@ -169,12 +169,16 @@ void UhidDevice::clearOutputReports()
 void UhidDevice::serve()
 {
     pollfd waits[2] = {{m_fd, POLLIN, 0}, {m_stopFd, POLLIN, 0}};
-    while (::poll(waits, 2, -1) >= 0 || errno == EINTR) {
-        if (waits[1].revents)
+    for (;;) {
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
             return;
+        }
         Event event;
-        if (waits[0].revents && ::read(m_fd, &event.raw, sizeof event.raw) > 0)
-            takeEvent(event);
+        if (waits[1].revents || !(waits[0].revents & POLLIN) || ::read(m_fd, &event.raw, sizeof event.raw) <= 0)
+            return;
+        takeEvent(event);
     }
 }
 

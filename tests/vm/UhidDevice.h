@@ -51,6 +51,7 @@ public:
     // The device goes away, as when its cable is pulled.
     void unplug();
     bool isPlugged() const;
+    QString name() const { return QString::fromLatin1(m_identity.name); }
     // /dev/hidrawN and /sys/class/hidraw/hidrawN (empty while unplugged).
     QString nodePath() const;
     QString sysfsPath() const;

@@ -64,11 +64,11 @@ fetch_kernel() {
 
 # Every library that ldd names for the programs, at its own path in the guest.
 install_libraries() {
-    local file library
+    local file libraries library
     for file in "$@"; do
-        ldd "$file" >/dev/null 2>&1 || continue  # a script, or static
-        ! ldd "$file" | grep 'not found' || fail "$file: a library is missing"
-        for library in $(ldd "$file" | grep -o '/[^ ]*'); do
+        libraries=$(ldd "$file" 2>/dev/null) || continue  # a script, or static
+        ! grep 'not found' <<<"$libraries" || fail "$file: a library is missing"
+        for library in $(grep -o '/[^ ]*' <<<"$libraries"); do
             [ -e "$root$library" ] || { mkdir -p "$root$(dirname "$library")" && cp -L "$library" "$root$library"; }
         done
     done
@@ -162,7 +162,8 @@ if [ -r /dev/kvm ] && [ -w /dev/kvm ]; then
     if boot kvm; then
         accel=kvm
     else
-        echo "run-guest: KVM did not boot the guest within $kvm_proof_seconds s; emulating instead"
+        tail -n 5 "$log"
+        echo "run-guest: KVM did not show the guest booting within $kvm_proof_seconds s; emulating instead"
     fi
 fi
 if [ "$accel" = tcg ]; then

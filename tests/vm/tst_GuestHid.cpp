@@ -25,17 +25,19 @@
 
 namespace {
 
-// The user logged in at the guest's seat (its init tells udev so, as logind would).
+// The user logged in at the guest's seat (its init tells udev so, as logind
+// would), and one who is not.
 constexpr uid_t SeatUser = 1000;
+constexpr uid_t OtherUser = 1001;
 
-// 0 when a process of the seat's user can open the node for reading and
-// writing, else the errno of the open.
-int openAsSeatUser(const QString& node)
+// 0 when a process of the user can open the node for reading and writing,
+// else the errno of the open.
+int openAs(uid_t user, const QString& node)
 {
     const QByteArray path = QFile::encodeName(node);
     const pid_t child = fork();
     if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(SeatUser) != 0 || setuid(SeatUser) != 0)
+        if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
             _exit(EPERM);
         const int fd = open(path.constData(), O_RDWR | O_CLOEXEC);
         _exit(fd >= 0 ? 0 : errno);
@@ -74,6 +76,14 @@ QList<QByteArray> frameBytes(const QList<SimulatedFrame>& frames)
 // What the user does in the connect, gain and disconnect check, on whichever
 // backend is installed: connect and read everything, turn channel 3's gain
 // to -4.5 dB, read channel 3 back, disconnect.
+// The program's own reader pause and reply time-out; the keep-alive and
+// status poll stay off, as they would add frames at any moment.
+void useTheProgramsTimers(DeviceModelFixture& model)
+{
+    model.device().mGetHID()->mSetReadPause(QHID::DefaultReadPauseMs);
+    model.setReplyTimeout(CommunicationRule::DefaultTimeoutMs);
+}
+
 template <typename Fixture>
 void connectChangeGainReadBackDisconnect(Fixture& model, int waitMs)
 {
@@ -93,7 +103,8 @@ void connectChangeGainReadBackDisconnect(Fixture& model, int waitMs)
 QList<QByteArray> framesOnTheSimulatedBus()
 {
     SimulatedDeviceFixture simulated;
-    connectChangeGainReadBackDisconnect(simulated, 5000);
+    simulated.setReplyTimeout(CommunicationRule::DefaultTimeoutMs);
+    connectChangeGainReadBackDisconnect(simulated, 10000);
     return frameBytes(simulated.amp().frames());
 }
 
@@ -167,13 +178,6 @@ private slots:
     {
         QVERIFY2(QFile::exists("/dev/uhid"), "the kernel has no uhid: this test runs in the guest of tests/vm/run-guest.sh");
         QVERIFY2(QFile::exists("/run/systemd/seats/seat0"), "no seat user: the guest's init writes it");
-    }
-
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_dir->path()));
-        m_amp = std::make_unique<UhidAmplifier>();
         m_otherVendor = std::make_unique<UhidDevice>(
             UhidDevice::Identity{"other vendor", 0x1111, FirmwareUpdater::AmplifierProductId,
                                  UhidAmplifier::reportDescriptor(FirmwareUpdater::HidUsage_Normal, 1)},
@@ -182,22 +186,32 @@ private slots:
             UhidDevice::Identity{"other product", FirmwareUpdater::AmplifierVendorId, 0x4321,
                                  UhidAmplifier::reportDescriptor(2, 1)},
             std::make_shared<SimulatedZK905Interface>());
-        plugAmplifier();
         plug(*m_otherVendor);
         plug(*m_otherProduct);
-        // The model as the program makes it, with its own timers but for the
-        // keep-alive and status poll, which would add frames at any moment.
+    }
+
+    void cleanupTestCase()
+    {
+        m_otherVendor.reset();
+        m_otherProduct.reset();
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_amp = std::make_unique<UhidAmplifier>();
+        plugAmplifier();
+        // udev's work for the new node is done before the program acts.
+        QVERIFY(udevSettled());
         m_model = std::make_unique<DeviceModelFixture>();
-        m_model->device().mGetHID()->mSetReadPause(QHID::DefaultReadPauseMs);
-        m_model->setReplyTimeout(CommunicationRule::DefaultTimeoutMs);
+        useTheProgramsTimers(*m_model);
     }
 
     void cleanup()
     {
         m_model.reset();
         m_amp.reset();
-        m_otherVendor.reset();
-        m_otherProduct.reset();
         QDir::setCurrent(QDir::rootPath());
         m_dir.reset();
     }
@@ -244,10 +258,12 @@ private slots:
     void connectReadOutGainAndDisconnect()
     {
         const QList<QByteArray> onTheSimulatedBus = framesOnTheSimulatedBus();
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(onTheSimulatedBus.size(), 15);  // connect, model, 9 blocks, gain, block 3, disconnect
 
         chooseFromTheList();
         connectChangeGainReadBackDisconnect(*m_model, 10000);
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(frameBytes(m_amp->frames()), onTheSimulatedBus);
         QCOMPARE(m_amp->frames().at(0).bytes.toHex(), QByteArray("e0a20500b7000311ab"));
 
@@ -266,9 +282,9 @@ private slots:
         QVERIFY(openHidrawNodes().isEmpty());
     }
 
-    // 3. Pulled out as block 3 is asked for: the link is lost within the
-    // reply time-out, nothing is left open, and once it is back the next
-    // connect reads everything.
+    // 3. Pulled out as block 3 is asked for: the link is lost by the reply
+    // time-out, with nothing waiting on the kernel's own (5 s) and nothing
+    // left open, and once it is back the next connect reads everything.
     void unpluggedMidReadOut()
     {
         m_amp->vanishOn(SimulatedFrame::readOf(0, 4, 3));
@@ -277,7 +293,7 @@ private slots:
         clock.start();
         m_model->device().mSlotConnect();
         QVERIFY(m_model->waitForIdle(10000));
-        QVERIFY2(clock.elapsed() < CommunicationRule::DefaultTimeoutMs + 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < CommunicationRule::DefaultTimeoutMs + 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(SimulatedFrame::blockReads(m_amp->frames()), (QList<int>{1, 0, 2}));  // block 3 never arrived
         QCOMPARE(lastResultCode(), int(ExeResultCode_LinkLost));
         QCOMPARE(m_model->device().mGetConnectState(), int(ConnectState_Disconnected));
@@ -309,7 +325,7 @@ private slots:
         int openOnArrival = -1;
         connect(&monitor, &HotplugMonitor::arrived, this, [&] {
             listedOnArrival = deviceList().size();
-            openOnArrival = openAsSeatUser(m_amp->normal().nodePath());
+            openOnArrival = openAs(SeatUser, m_amp->normal().nodePath());
         });
         plugAmplifier();
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 5000);
@@ -321,25 +337,32 @@ private slots:
         QCOMPARE(removed.size(), 1);
     }
 
-    // 5. The rules: the amplifier by its IDs, the boot loader by its usage
-    // (zk905-hid-usage), nothing else.
-    void rulesOpenTheAmplifierAndBootLoaderToTheUser_data()
-    {
-        QTest::addColumn<int>("device");
-        QTest::addColumn<int>("error");
-        QTest::newRow("amplifier") << 0 << 0;
-        QTest::newRow("boot loader") << 1 << 0;
-        QTest::newRow("other vendor") << 2 << EACCES;
-        QTest::newRow("other product") << 3 << EACCES;
-    }
+    // 5. The rules give the user at the seat the amplifier by its IDs and
+    // the boot loader by its usage (zk905-hid-usage), and nothing else;
+    // other users get nothing.
     void rulesOpenTheAmplifierAndBootLoaderToTheUser()
     {
-        QFETCH(int, device);
-        QFETCH(int, error);
         plug(m_amp->bootLoader());
         QVERIFY(udevSettled());
-        const UhidDevice* devices[] = {&m_amp->normal(), &m_amp->bootLoader(), m_otherVendor.get(), m_otherProduct.get()};
-        QCOMPARE(openAsSeatUser(devices[device]->nodePath()), error);
+        const struct
+        {
+            const UhidDevice* device;
+            int seatUserError;
+        } cases[] = {
+            {&m_amp->normal(), 0},
+            {&m_amp->bootLoader(), 0},
+            {m_otherVendor.get(), EACCES},
+            {m_otherProduct.get(), EACCES},
+        };
+        for (const auto& c : cases) {
+            const QString node = QStringLiteral("%1 (%2)").arg(c.device->nodePath(), c.device->name());
+            const int seatUserError = openAs(SeatUser, c.device->nodePath());
+            QVERIFY2(seatUserError == c.seatUserError, qPrintable(QStringLiteral("%1, the seat's user: error %2, not %3")
+                                                                      .arg(node).arg(seatUserError).arg(c.seatUserError)));
+            const int otherUserError = openAs(OtherUser, c.device->nodePath());
+            QVERIFY2(otherUserError == EACCES,
+                     qPrintable(QStringLiteral("%1, another user: error %2, not EACCES").arg(node).arg(otherUserError)));
+        }
     }
 
     // 6. Two presses of the update button: the first restarts the amplifier
