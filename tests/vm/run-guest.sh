@@ -42,15 +42,17 @@ unpack_vmlinux() {
     [ "$(head -c 4 "$kernel_dir.new/vmlinux" 2>/dev/null)" = $'\x7fELF' ] || cp "$vmlinuz" "$kernel_dir.new/vmlinux"
 }
 
+download_kernel() {
+    package=$(kernel_package)
+    [ -n "$package" ] && (cd "$kernel_dir.new" && apt-get download -q -o APT::Sandbox::User=root "$package" >/dev/null)
+}
+
 fetch_kernel() {
     [ -f "$kernel_dir/vmlinux" ] && return
-    local package
-    package=$(kernel_package)
-    [ -n "$package" ] || { apt-get update -q >/dev/null && package=$(kernel_package); }
-    [ -n "$package" ] || fail "apt knows no linux-image-amd64 to take the guest's kernel from"
     rm -rf "$kernel_dir.new" && mkdir -p "$kernel_dir.new"
-    (cd "$kernel_dir.new" && apt-get download -q -o APT::Sandbox::User=root "$package" >/dev/null) \
-        || fail "apt-get download $package failed"
+    # Lists that are missing or old enough to name a kernel no longer served are renewed once.
+    download_kernel || { apt-get update -q >/dev/null && download_kernel; } \
+        || fail "apt-get download of linux-image-amd64's kernel (${package:-none known}) failed"
     local patterns=('./boot/vmlinuz-*' './lib/modules/*/modules.order' './lib/modules/*/modules.builtin')
     for module in "${modules[@]}"; do
         patterns+=("./lib/modules/*/kernel/$module")
