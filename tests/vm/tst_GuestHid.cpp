@@ -141,16 +141,12 @@ private:
     std::unique_ptr<DeviceModelFixture> m_model;
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    void plug(UhidDevice& device)
+    // A uhid device, or the amplifier in the mode it is in.
+    template <typename Device>
+    void plug(Device& device)
     {
         QString error;
         QVERIFY2(device.plugIn(&error), qPrintable(error));
-    }
-
-    void plugAmplifier()
-    {
-        QString error;
-        QVERIFY2(m_amp->plugIn(&error), qPrintable(error));
     }
 
     // The device list, as the refresh button fills it.
@@ -201,7 +197,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         m_amp = std::make_unique<UhidAmplifier>();
-        plugAmplifier();
+        plug(*m_amp);
         // udev's work for the new node is done before the program acts.
         QVERIFY(udevSettled());
         m_model = std::make_unique<DeviceModelFixture>();
@@ -301,7 +297,7 @@ private slots:
         QVERIFY(deviceList().isEmpty());
 
         m_amp->vanishOn([](const SimulatedFrame&) { return false; });
-        plugAmplifier();
+        plug(*m_amp);
         const int framesBefore = m_amp->frames().size();
         chooseFromTheList();
         QVERIFY(m_model->connectAndReadAll());
@@ -327,7 +323,7 @@ private slots:
             listedOnArrival = deviceList().size();
             openOnArrival = openAs(SeatUser, m_amp->normal().nodePath());
         });
-        plugAmplifier();
+        plug(*m_amp);
         QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 5000);
         QCOMPARE(listedOnArrival, 1);
         QCOMPARE(openOnArrival, 0);
