@@ -1,7 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those missing; with
-# --tests also those the tests need: the virtual machine in which the hidraw
-# backend meets a real kernel (qemu, a static busybox, udevd, cpio).
+# Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
 
 packages=(
@@ -10,10 +8,9 @@ packages=(
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core
+    # the qemu guest in which the hidraw tests meet a real kernel (tests/vm)
+    qemu-system-x86 busybox-static udev cpio xz-utils
 )
-if [ "${1:-}" = "--tests" ]; then
-    packages+=(qemu-system-x86 busybox-static udev cpio)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,7 @@
 # which is all a report needs, and is what keeps CI within its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --tests
+bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 bash scripts/check-layers.sh
 
