@@ -17,6 +17,8 @@ all_packages=(
     "${run_packages[@]}"
     clang libclang-rt-14-dev
     x11-utils
+    # the qemu guest in which the hidraw tests meet a real kernel (tests/vm)
+    qemu-system-x86 busybox-static udev cpio xz-utils
 )
 
 case "${1:-all}" in

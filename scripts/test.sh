@@ -4,7 +4,9 @@
 # AddressSanitizer with leak detection and UndefinedBehaviorSanitizer
 # (float-to-int conversions included); runs the threaded parts (transport,
 # engine, device model, firmware) once more under ThreadSanitizer; and fuzzes
-# each parser for 30 seconds (scripts/fuzz.sh). There is no plain build: the
+# each parser for 30 seconds (scripts/fuzz.sh), while the hidraw tests run in
+# a qemu guest on a real kernel (tests/vm, label vm) beside the fuzzers, whose
+# work no timing depends on; their log follows. There is no plain build: the
 # sanitizer builds cover it. They stop at -O1 and keep line tables only,
 # which is all a report needs, and is what keeps CI within its time.
 set -euo pipefail
@@ -17,11 +19,18 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
 
 cmake -S . -B build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}" >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE '^vm$'
 
 threaded='device/transport|device/protocol|device/model|firmware'
 cmake -S . -B build-tsan -DZK905_THREAD_SANITIZE=ON -DZK905_BENCHMARKS=OFF "${sanitizer_flags[@]}" >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target tests_device_transport tests_device_protocol tests_device_model tests_firmware
 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -L "^(${threaded})\$"
 
-bash scripts/fuzz.sh 30
+ctest --test-dir build-sanitize --output-on-failure -L '^vm$' >build-sanitize/vm.log 2>&1 &
+vm=$!
+fuzzed=0
+bash scripts/fuzz.sh 30 || fuzzed=$?
+guest=0
+wait "$vm" || guest=$?
+cat build-sanitize/vm.log
+[ "$fuzzed" = 0 ] && [ "$guest" = 0 ]

@@ -1,76 +1,24 @@
 #include "tests/support/SimulatedDeviceFixture.h"
 
-#include "device/model/ZrExeResult.h"
-#include "device/parameters/ZrMetaTypes.h"
-#include "device/protocol/CommunicationRuleZK905.h"
-#include "device/transport/QHID.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
-    zrRegisterMetaTypes();
     setHidBackend(&m_amp);
-    m_device = std::make_unique<ZrVirtualDeviceZK905>();
-    m_device->mGetHID()->mSetReadPause(0);
-    m_device->mGetRuleZK905()->mSetKeepAliveInterval(60000);
-    m_device->mSetStatusInterval(60000);
-    setReplyTimeout(300);
-    m_device->mSelectDevice(m_amp.enumerate().at(0));
-    QObject::connect(m_device.get(), &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { m_results.append(r); });
+    m_model = std::make_unique<DeviceModelFixture>();
+    device().mSelectDevice(m_amp.enumerate().at(0));
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
-    m_device.reset();
-    clearResults();
+    m_model.reset();
     setHidBackend(nullptr);
-}
-
-void SimulatedDeviceFixture::clearResults()
-{
-    qDeleteAll(m_results);
-    m_results.clear();
-}
-
-void SimulatedDeviceFixture::setReplyTimeout(int ms)
-{
-    m_device->mGetCommunicationRule()->mSetDefaultTimeout(ms);
-}
-
-bool SimulatedDeviceFixture::waitForIdle(int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!m_device->mGetCommunicationRule()->mIsIdle()) {
-        if (deadline.hasExpired())
-            return false;
-        // While busy the reply timer is running, so an event always comes.
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-bool SimulatedDeviceFixture::connectAndReadAll()
-{
-    m_device->mSlotConnect();
-    return waitForIdle() && m_device->mGetConnectState() == ConnectState_Connected;
 }
 
 QList<SimulatedFrame> SimulatedDeviceFixture::framesAt(int group, int index) const
 {
-    QList<SimulatedFrame> found;
-    for (const SimulatedFrame& frame : m_amp.frames()) {
-        if (frame.isAt(group, index))
-            found.append(frame);
-    }
-    return found;
+    return SimulatedFrame::framesAt(m_amp.frames(), group, index);
 }
 
 QList<int> SimulatedDeviceFixture::blockReads() const
 {
-    QList<int> blocks;
-    for (const SimulatedFrame& frame : framesAt(0, 4))
-        blocks.append(frame.payload.isEmpty() ? -1 : quint8(frame.payload.at(0)));
-    return blocks;
+    return SimulatedFrame::blockReads(m_amp.frames());
 }

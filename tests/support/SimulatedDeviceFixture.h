@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/model/ZrVirtualDeviceZK905.h"
+#include "tests/support/DeviceModelFixture.h"
 #include "tests/support/SimulatedAmplifier.h"
 
 #include <QList>
@@ -9,9 +9,8 @@
 
 class ZrExeResult;
 
-// The device model on the simulated amplifier, with short timers: no reader
-// pause, 300 ms reply time-out, keep-alive and status poll off (one minute)
-// unless a test sets them. Keeps every result the model reports.
+// The device model on the simulated amplifier, with the short timers of
+// DeviceModelFixture. Keeps every result the model reports.
 class SimulatedDeviceFixture
 {
 public:
@@ -21,15 +20,15 @@ public:
     SimulatedDeviceFixture& operator=(const SimulatedDeviceFixture&) = delete;
 
     SimulatedAmplifier& amp() { return m_amp; }
-    ZrVirtualDeviceZK905& device() { return *m_device; }
-    const QList<ZrExeResult*>& results() const { return m_results; }
-    void clearResults();
+    ZrVirtualDeviceZK905& device() { return m_model->device(); }
+    const QList<ZrExeResult*>& results() const { return m_model->results(); }
+    void clearResults() { m_model->clearResults(); }
 
     // Connects and waits for the whole read-out; false if it did not end connected.
-    bool connectAndReadAll();
+    bool connectAndReadAll() { return m_model->connectAndReadAll(); }
     // Waits until the engine has nothing in flight or queued.
-    bool waitForIdle(int timeoutMs = 5000);
-    void setReplyTimeout(int ms);
+    bool waitForIdle(int timeoutMs = 5000) { return m_model->waitForIdle(timeoutMs); }
+    void setReplyTimeout(int ms) { m_model->setReplyTimeout(ms); }
 
     // Frames of one address, and the block numbers of the block reads, seen so far.
     QList<SimulatedFrame> framesAt(int group, int index) const;
@@ -37,6 +36,6 @@ public:
 
 private:
     SimulatedAmplifier m_amp;
-    std::unique_ptr<ZrVirtualDeviceZK905> m_device;
-    QList<ZrExeResult*> m_results;
+    // Made after the amplifier is installed, and gone before it is removed.
+    std::unique_ptr<DeviceModelFixture> m_model;
 };

@@ -67,3 +67,21 @@ SimulatedFrame::Matcher SimulatedFrame::readOf(int group, int index, int firstPa
             && quint8(f.payload.at(0)) == firstPayloadByte;
     };
 }
+
+QList<SimulatedFrame> SimulatedFrame::framesAt(const QList<SimulatedFrame>& frames, int group, int index)
+{
+    QList<SimulatedFrame> found;
+    for (const SimulatedFrame& frame : frames) {
+        if (frame.isAt(group, index))
+            found.append(frame);
+    }
+    return found;
+}
+
+QList<int> SimulatedFrame::blockReads(const QList<SimulatedFrame>& frames)
+{
+    QList<int> blocks;
+    for (const SimulatedFrame& frame : framesAt(frames, 0, 4))
+        blocks.append(frame.payload.isEmpty() ? -1 : quint8(frame.payload.at(0)));
+    return blocks;
+}

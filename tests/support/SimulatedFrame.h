@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -33,4 +34,8 @@ struct SimulatedFrame
     static Matcher any();
     static Matcher at(int group, int index);
     static Matcher readOf(int group, int index, int firstPayloadByte);
+
+    // The frames of one address, and the block numbers of the block reads, among these.
+    static QList<SimulatedFrame> framesAt(const QList<SimulatedFrame>& frames, int group, int index);
+    static QList<int> blockReads(const QList<SimulatedFrame>& frames);
 };
