@@ -109,8 +109,11 @@ QString ZK905Form::mScaledRules(double factor) const
 // now stays outside; a key pressed there would change a setting unseen.
 void ZK905Form::mSetupTabOrder()
 {
+    // A widget with a focus proxy hands its focus on (a list's edit to its
+    // list), and its policy is the proxy's: it is judged by the proxy.
     for (QWidget* widget : findChildren<QWidget*>()) {
-        if (widget->window() == this && (widget->focusPolicy() & Qt::TabFocus) && !mostlyInView(widget, this))
+        if (widget->window() == this && !widget->focusProxy() && (widget->focusPolicy() & Qt::TabFocus)
+            && !mostlyInView(widget, this))
             widget->setFocusPolicy(Qt::NoFocus);
     }
 

@@ -4,8 +4,10 @@
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
+#include "controls/editors/ZrCombinationWidgetFilter.h"
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/widgets/ZrLineEdit.h"
+#include "controls/widgets/ZrSlider.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -110,15 +112,23 @@ private slots:
         std::reverse(backward.begin() + 1, backward.end());
         QCOMPARE(backward, forward);
 
-        // What can be seen is still reached: the title bar, the filters, the
-        // strips and the connection controls.
+        // What can be seen is still reached: the title bar, the bands, the
+        // filters, the strips, the delays and the connection controls.
         const QList<QWidget*> expected = {
-            m_fix->widget<QWidget>("title_btn_option"),  m_fix->widget<QWidget>("title_btn_save"),
-            m_fix->widget<QWidget>("title_combo_ss"),    m_fix->widget<QWidget>("comboBox"),
-            m_fix->widget<QWidget>("title_btn_connect"), m_fix->widget<QWidget>("main_checkbox_lrLink"),
+            m_fix->widget<QWidget>("title_btn_option"),
+            m_fix->widget<QWidget>("title_combo_ss"),
+            WindowParts::bandEditor(*m_fix, 31)->mFreqEdit(),
+            WindowParts::bandEditor(*m_fix, 31)->mGainSlider(),
+            m_fix->widget<ZrCombinationWidgetFilter>("main_widget_HFilter")->mCurverTypeComboBox(),
+            m_fix->widget<QWidget>("mainVolume_vslider_mainVolume"),
+            WindowParts::strip(*m_fix, 8)->mPositionComboBox(),
+            WindowParts::strip(*m_fix, 8)->mGainEdit(),
             m_fix->widget<QWidget>("main_btn_resetOutput"),
-            WindowParts::strip(*m_fix, 8)->mGainEdit(), WindowParts::delays(*m_fix)->mEditFL(),
-            WindowParts::bandEditor(*m_fix, 31)->mFreqEdit()};
+            m_fix->widget<QWidget>("main_checkbox_lrLink"),
+            m_fix->widget<QWidget>("comboBox"),
+            m_fix->widget<QWidget>("title_btn_connect"),
+            m_fix->widget<QWidget>("main_checkbox_ms"),
+            WindowParts::delays(*m_fix)->mEditFL()};
         for (QWidget* control : expected)
             QVERIFY2(forward.contains(control), qPrintable(WindowView::describe(control)));
     }
