@@ -7,7 +7,7 @@ packages=(
     clang libclang-rt-14-dev
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
-    fonts-noto-cjk fonts-dejavu-core
+    fonts-noto-cjk fonts-dejavu-core fonts-arphic-uming
 )
 
 missing=()
