@@ -44,6 +44,24 @@ const ScaledRule ScaledRules[] = {
 
 constexpr int VisibleMargin = 50;
 
+// The part of a widget that the window shows: its rectangle cut by every
+// ancestor's and by the window's.
+QRect partInView(const QWidget* widget, const QWidget* window)
+{
+    QRect part(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* parent = widget->parentWidget(); parent != window; parent = parent->parentWidget())
+        part &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    return part & window->rect();
+}
+
+// Less than half of it in view is a sliver at best: nothing the user can
+// see the focus on.
+bool mostlyInView(const QWidget* widget, const QWidget* window)
+{
+    const QRect part = partInView(widget, window);
+    return 2 * qint64(part.width()) * part.height() > qint64(widget->width()) * widget->height();
+}
+
 } // namespace
 
 // Children follow their fractions (the base class); fonts and indicators
@@ -84,9 +102,21 @@ QString ZK905Form::mScaledRules(double factor) const
     return rules;
 }
 
-// Tab walks each band's Q, gain and frequency before the next band's.
+// Tab walks each band's Q, gain and frequency before the next band's, and
+// passes over the controls the user never sees: half the form lies below the
+// window's view, and the band editors cut their type buttons away. Children
+// keep their fractions when the window scales, so what lies outside the view
+// now stays outside; a key pressed there would change a setting unseen.
 void ZK905Form::mSetupTabOrder()
 {
+    // A widget with a focus proxy hands its focus on (a list's edit to its
+    // list), and its policy is the proxy's: it is judged by the proxy.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->window() == this && !widget->focusProxy() && (widget->focusPolicy() & Qt::TabFocus)
+            && !mostlyInView(widget, this))
+            widget->setFocusPolicy(Qt::NoFocus);
+    }
+
     const auto bands = mBandEditors();
     for (size_t band = 0; band < bands.size(); ++band) {
         setTabOrder(bands[band]->mQEdit(), bands[band]->mGainEdit());

@@ -10,7 +10,7 @@ run_packages=(
     build-essential cmake pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
-    fonts-noto-cjk fonts-dejavu-core
+    fonts-noto-cjk fonts-dejavu-core fonts-arphic-uming
     "${display_packages[@]}"
 )
 all_packages=(

@@ -38,6 +38,10 @@ ZrCombinationWidgetCH::ZrCombinationWidgetCH(QWidget* parent)
     , m_linkFlagLabel(new QLabel)
     , m_jointFlagLabel(new QLabel)
 {
+    // The combo's line edit joins the focus chain with its combo when both
+    // come in together; made later, it would sit after the strip's other
+    // controls, and Shift+Tab would jump from the next strip back to the combo.
+    setUpPositionCombo();
     const QRect nameRect(0, 0, 80, 26);
     for (QWidget* child : std::initializer_list<QWidget*> { m_channelButton, m_channelLabel, m_positionCombo,
              m_gainSlider, m_gainEdit, m_muteBox, m_phaseBox, m_phaseLabel, m_linkFlagLabel, m_jointFlagLabel })
@@ -73,7 +77,6 @@ ZrCombinationWidgetCH::ZrCombinationWidgetCH(QWidget* parent)
     setStyleClass(m_jointFlagLabel, "chChannelLabelFlag");
 
     setUpGain();
-    setUpPositionCombo();
     connect(m_gainSlider, &ZrSlider::valueChanged, this, &ZrCombinationWidgetCH::mDealSetGainBySlider);
     connect(m_gainEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetCH::mDealSetGainByEdit);
     connect(m_phaseBox, &ZrCheckBox::toggled, this, &ZrCombinationWidgetCH::mDealPN);

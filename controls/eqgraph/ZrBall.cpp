@@ -13,8 +13,11 @@ QPoint roundedPos(const QMouseEvent* event)
 
 } // namespace
 
+// A handle for the mouse: the keys do nothing on it, and it follows its
+// point off the graph's edge, so Tab passes it by.
 ZrBall::ZrBall(QWidget* parent) : QPushButton(parent)
 {
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QPoint ZrBall::mCenter() const

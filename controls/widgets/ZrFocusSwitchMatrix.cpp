@@ -97,7 +97,7 @@ bool ZrFocusSwitchMatrix::moveToward(int direction)
     // One full round at most: a grid without widgets must not loop forever.
     for (int step = 0; step < cellCount; ++step) {
         index = (index + direction + cellCount) % cellCount;
-        QWidget* widget = m_cells.at(index);
+        QWidget* widget = shownAt(index);
         if (widget && widget == passEnd && !m_cyclic) {
             emit direction > 0 ? mArrivalEnded() : mArrivalStarted();
             return true;
@@ -147,15 +147,21 @@ bool ZrFocusSwitchMatrix::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QWidget* ZrFocusSwitchMatrix::shownAt(int index) const
+{
+    QWidget* widget = m_cells.at(index);
+    return widget && widget->isVisibleTo(widget->window()) ? widget : nullptr;
+}
+
 QWidget* ZrFocusSwitchMatrix::widgetAt(int row, int column) const
 {
-    return m_cells.at(mCellIndex(row, column));
+    return shownAt(mCellIndex(row, column));
 }
 
 QWidget* ZrFocusSwitchMatrix::firstWidget() const
 {
-    for (QWidget* widget : m_cells) {
-        if (widget)
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (QWidget* widget = shownAt(i))
             return widget;
     }
     return nullptr;
@@ -164,8 +170,8 @@ QWidget* ZrFocusSwitchMatrix::firstWidget() const
 QWidget* ZrFocusSwitchMatrix::lastWidget() const
 {
     for (int i = m_cells.size() - 1; i >= 0; --i) {
-        if (m_cells.at(i))
-            return m_cells.at(i);
+        if (QWidget* widget = shownAt(i))
+            return widget;
     }
     return nullptr;
 }

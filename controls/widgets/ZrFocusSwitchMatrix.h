@@ -7,6 +7,8 @@ class QWidget;
 
 // A grid of widgets through which the arrow keys move the keyboard focus. At
 // the ends of a pass it signals, so the owner can hand the focus to the next grid.
+// A cell whose widget is hidden counts as empty: the focus goes only where the
+// user can see it.
 class ZrFocusSwitchMatrix : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* shownAt(int index) const;
     QWidget* widgetAt(int row, int column) const;
     QWidget* firstWidget() const;
     QWidget* lastWidget() const;

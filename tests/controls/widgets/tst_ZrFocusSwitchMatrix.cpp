@@ -22,6 +22,8 @@ private slots:
     void firstAndLastFocus();
     void leavingTheGridClearsTheCurrentCell();
     void emptyGridDoesNotHang();
+    void hiddenCellsCountAsEmpty_data();
+    void hiddenCellsCountAsEmpty();
 
 private:
     QWidget* m_window = nullptr;
@@ -180,6 +182,49 @@ void tst_ZrFocusSwitchMatrix::emptyGridDoesNotHang()
     QVERIFY(empty.mFocusPrevious());
     QCOMPARE(ended.count(), 0);
     QVERIFY(!empty.mFocusCell(2, 0));
+}
+
+void tst_ZrFocusSwitchMatrix::hiddenCellsCountAsEmpty_data()
+{
+    QTest::addColumn<int>("hidden");  // 0 a, 1 b, 2 c
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("focused"); // the widget with the focus afterwards
+    QTest::addColumn<bool>("passEnded");
+
+    QTest::newRow("next from b passes hidden c and ends the pass") << 2 << "next from b" << 1 << true;
+    QTest::newRow("previous from c passes hidden b to a") << 1 << "previous from c" << 0 << false;
+    QTest::newRow("first focus passes hidden a") << 0 << "first" << 1 << false;
+    QTest::newRow("last focus passes hidden c") << 2 << "last" << 1 << false;
+}
+
+void tst_ZrFocusSwitchMatrix::hiddenCellsCountAsEmpty()
+{
+    QFETCH(int, hidden);
+    QFETCH(QString, move);
+    QFETCH(int, focused);
+    QFETCH(bool, passEnded);
+    QLineEdit* const edits[] = { m_a, m_b, m_c };
+    QSignalSpy ended(m_matrix, &ZrFocusSwitchMatrix::mArrivalEnded);
+    QSignalSpy started(m_matrix, &ZrFocusSwitchMatrix::mArrivalStarted);
+    if (move.endsWith(" from b"))
+        m_matrix->mFocusCell(0, 2);
+    else if (move.endsWith(" from c"))
+        m_matrix->mFocusCell(1, 1);
+    else
+        m_outside->setFocus();
+    edits[hidden]->hide();
+
+    if (move.startsWith("next"))
+        m_matrix->mFocusNext();
+    else if (move.startsWith("previous"))
+        m_matrix->mFocusPrevious();
+    else if (move == "first")
+        m_matrix->mSetFirstFocus();
+    else
+        m_matrix->mSetLastFocus();
+
+    QVERIFY(edits[focused]->hasFocus());
+    QCOMPARE(ended.count() + started.count(), passEnded ? 1 : 0);
 }
 
 QTEST_MAIN(tst_ZrFocusSwitchMatrix)
