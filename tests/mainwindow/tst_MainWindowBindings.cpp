@@ -1,6 +1,7 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -194,6 +195,40 @@ const DeviceSample DeviceSamples[] = {
      [](Fixture& f) { return f.widget<ZrLineEdit>("title_edit_LimitingLevel")->mGetValue() == -10.0f; }},
 };
 
+// The speaker edits of the delay panel, in the order of the channels whose
+// delay they set.
+struct DelayEdit
+{
+    const char* speaker;
+    ZrLineEdit* (ZrCombinationWidgetSC::*edit)() const;
+};
+
+const DelayEdit DelayEdits[] = {
+    {"FL", &ZrCombinationWidgetSC::mEditFL},         {"FR", &ZrCombinationWidgetSC::mEditFR},
+    {"RL", &ZrCombinationWidgetSC::mEditRL},         {"RR", &ZrCombinationWidgetSC::mEditRR},
+    {"Center", &ZrCombinationWidgetSC::mEditCenter}, {"Sub", &ZrCombinationWidgetSC::mEditSub},
+    {"Center2", &ZrCombinationWidgetSC::mEditCenter2}, {"Sub2", &ZrCombinationWidgetSC::mEditSub2},
+};
+
+constexpr int ChannelDelayIndex = 4; // the delay's place in its channel's group
+
+// A different delay for every channel, on the edits' 0.023 ms grid; another
+// set of them, as the device holds them.
+float typedDelay(int channel)
+{
+    return float(0.023 * (10 * channel + 3));
+}
+
+float storedDelay(int channel)
+{
+    return float(0.023 * (10 * channel + 100));
+}
+
+ZrLineEdit* delayEdit(Fixture& f, int channel)
+{
+    return (delays(f)->*DelayEdits[channel - 1].edit)();
+}
+
 } // namespace
 
 // Every control drives its device parameter and follows it back: the real
@@ -216,6 +251,13 @@ private:
                 found << QString::fromLatin1(frame.bytes.toHex().toUpper());
         }
         return found;
+    }
+
+    static void addDelayEditRows()
+    {
+        QTest::addColumn<int>("channel");
+        for (int channel = 1; channel <= 8; ++channel)
+            QTest::addRow("%s, channel %d", DelayEdits[channel - 1].speaker, channel) << channel;
     }
 
 private slots:
@@ -287,6 +329,38 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         QVERIFY(sample.shows(*m_fix));
         QCOMPARE(writes(), QStringList());
+    }
+
+    // Each speaker's edit writes its own channel's delay, and nothing else.
+    void delayTypedGoesToItsChannel_data() { addDelayEditRows(); }
+    void delayTypedGoesToItsChannel()
+    {
+        QFETCH(int, channel);
+        click(m_fix->widget<QRadioButton>("main_checkbox_ms"));
+        QVERIFY(m_fix->waitForIdle());
+        m_fix->amp().clearFrames();
+        const QString typed = QString::number(typedDelay(channel), 'f', 3);
+        UserInput::enter(delayEdit(*m_fix, channel), typed);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(delayEdit(*m_fix, channel)->text(), typed);
+        const QList<SimulatedFrame> written = WireFrames::writesOf(m_fix->amp().frames());
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(QPoint(written.at(0).group, written.at(0).index), QPoint(channel, ChannelDelayIndex));
+        QCOMPARE(written.at(0).payload, floatBytes(typedDelay(channel)));
+    }
+
+    // Each channel's delay, read back from the device, shows in its speaker's edit.
+    void delayReadBackShowsInItsEdit_data() { addDelayEditRows(); }
+    void delayReadBackShowsInItsEdit()
+    {
+        QFETCH(int, channel);
+        click(m_fix->widget<QRadioButton>("main_checkbox_ms"));
+        for (int other = 1; other <= 8; ++other)
+            m_fix->amp().state().setFloat(other, ChannelDelayIndex, storedDelay(other));
+        for (int block = 1; block <= 8; ++block)
+            readBack(*m_fix, block);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(delayEdit(*m_fix, channel)->text(), QString::number(storedDelay(channel), 'f', 3));
     }
 
     // Each channel's curve mirrors that channel's points, whichever channel
