@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
 #include "tests/mainwindow/support/WireFrames.h"
@@ -361,6 +362,59 @@ private slots:
             readBack(*m_fix, block);
         QVERIFY(m_fix->waitForIdle());
         QCOMPARE(delayEdit(*m_fix, channel)->text(), QString::number(storedDelay(channel), 'f', 3));
+    }
+
+    void dynamicEQBandsOfAChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("before"); // the band chosen before
+        QTest::newRow("channel 1, band 1 after 3") << 1 << 1 << 3;
+        QTest::newRow("channel 1, band 2 after 1") << 1 << 2 << 1;
+        QTest::newRow("channel 3, band 2 after 3") << 3 << 2 << 3;
+        QTest::newRow("channel 6, band 3 after 1") << 6 << 3 << 1;
+        QTest::newRow("channel 6, band 1 after 2") << 6 << 1 << 2;
+    }
+
+    // The band group shows a channel's three holders: the band buttons
+    // switch the level edit and the work-mode buttons between them, each
+    // channel keeps the band it had, and what the user changes goes to that
+    // band of that channel. Nothing in the window switches the group to
+    // another channel; the test does, as a channel choice of the dynamic-EQ
+    // layout would, and back.
+    void dynamicEQBandsOfAChannel()
+    {
+        using namespace DynamicEQControls;
+        QFETCH(int, channel);
+        QFETCH(int, band);
+        QFETCH(int, before);
+        ZrButtonGroup& bandGroup = m_fix->window().m_deqBandGroup;
+        giveEveryBandItsOwnValues(*m_fix);
+        bandGroup.mChangeState(channel - 1);
+        click(bandButton(*m_fix, before));
+        click(bandButton(*m_fix, band));
+        QCOMPARE(levelEdit(*m_fix)->mGetValue(), levelOf(channel, band));
+        bandGroup.mChangeState(channel == 1 ? 5 : 0);
+        click(bandButton(*m_fix, band == 1 ? 2 : 1));
+        bandGroup.mChangeState(channel - 1);
+
+        QVERIFY(bandButton(*m_fix, band)->isChecked());
+        QCOMPARE(levelEdit(*m_fix)->mGetValue(), levelOf(channel, band));
+        const int mode = modeOf(channel, band);
+        QVERIFY(modeButton(*m_fix, mode)->isChecked());
+
+        m_fix->amp().clearFrames();
+        UserInput::enter(levelEdit(*m_fix), "-2.5");
+        const int otherMode = (mode + 1) % 3;
+        click(modeButton(*m_fix, otherMode));
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> written = WireFrames::writesOf(m_fix->amp().frames());
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(QPoint(written.at(0).group, written.at(0).index), QPoint(channel, levelParameter(band)));
+        QCOMPARE(written.at(0).payload, floatBytes(-2.5f));
+        QCOMPARE(QPoint(written.at(1).group, written.at(1).index), QPoint(channel, modeParameter(band)));
+        QCOMPARE(written.at(1).payload, QByteArray(1, char(otherMode)));
+        bandGroup.mChangeState(0);
     }
 
     // Each channel's curve mirrors that channel's points, whichever channel
