@@ -8,6 +8,15 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+namespace {
+
+// A reply that comes, however late a loaded machine makes it, never times
+// out; one the amplifier will never send times out at once.
+constexpr int AnsweredTimeoutMs = 60000;
+constexpr int LostTimeoutMs = 20;
+
+}  // namespace
+
 SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
     zrRegisterMetaTypes();
@@ -16,13 +25,15 @@ SimulatedDeviceFixture::SimulatedDeviceFixture()
     m_device->mGetHID()->mSetReadPause(0);
     m_device->mGetRuleZK905()->mSetKeepAliveInterval(60000);
     m_device->mSetStatusInterval(60000);
-    setReplyTimeout(300);
+    m_amp.watchReplies([this](bool answered) { setReplyTimeout(answered ? AnsweredTimeoutMs : LostTimeoutMs); });
     m_device->mSelectDevice(m_amp.enumerate().at(0));
     QObject::connect(m_device.get(), &ZrVirtualDevice::mDealResult, [this](ZrExeResult* r) { m_results.append(r); });
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
+    m_amp.watchReplies(nullptr);
+    m_amp.releaseHeldReplies();  // the transport waits for its reader as it closes
     m_device.reset();
     clearResults();
     setHidBackend(nullptr);

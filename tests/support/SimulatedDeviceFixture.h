@@ -9,9 +9,11 @@
 
 class ZrExeResult;
 
-// The device model on the simulated amplifier, with short timers: no reader
-// pause, 300 ms reply time-out, keep-alive and status poll off (one minute)
-// unless a test sets them. Keeps every result the model reports.
+// The device model on the simulated amplifier: no reader pause, keep-alive
+// and status poll off (one minute) unless a test sets them, and a reply
+// time-out that only a reply the amplifier never sends can reach (that one
+// times out at once), so that no test depends on the machine's speed. Keeps
+// every result the model reports.
 class SimulatedDeviceFixture
 {
 public:
@@ -29,13 +31,14 @@ public:
     bool connectAndReadAll();
     // Waits until the engine has nothing in flight or queued.
     bool waitForIdle(int timeoutMs = 5000);
-    void setReplyTimeout(int ms);
 
     // Frames of one address, and the block numbers of the block reads, seen so far.
     QList<SimulatedFrame> framesAt(int group, int index) const;
     QList<int> blockReads() const;
 
 private:
+    void setReplyTimeout(int ms);
+
     SimulatedAmplifier m_amp;
     std::unique_ptr<ZrVirtualDeviceZK905> m_device;
     QList<ZrExeResult*> m_results;
