@@ -1,5 +1,6 @@
 #include "device/parameters/ZrMetaTypes.h"
 #include "device/protocol/CommunicationRuleZK905.h"
+#include "device/protocol/FrameFormat.h"
 #include "device/protocol/ReplayResult.h"
 #include "device/protocol/ReplayResultDataCRV1.h"
 #include "device/protocol/ZrRequestCMDZK905.h"
@@ -326,26 +327,39 @@ private slots:
         const int interval = 300;
         m_engine->mSetKeepAliveInterval(interval);
         m_amp->delayReply(20, SimulatedFrame::at(0, 9), reads);
+        // One read at a time, each asked for once the one before it is
+        // answered, from the connect's keep-alive on: no read then waits in
+        // the queue ahead of a keep-alive, which therefore follows the last
+        // frame sent before the timer posted it.
         auto posted = std::make_shared<int>(0);
-        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
-            if (m_engine->mGetLinkState() == LinkState_Alive && *posted < reads) {
-                ++*posted;
-                post(read(0, 9));
-            }
-        });
+        auto reading = std::make_shared<bool>(false);
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this,
+                [posted, reading, reads, this](ReplayResult* result) {
+                    const ZrRequest* answered = result->mGetRequest();
+                    const int index = static_cast<const ZrRequestCMDZK905*>(answered->mGetCommand())->mGetIndex();
+                    if (index == 9)
+                        *reading = false;
+                    const bool connected = index == 3 && answered->mGetValue().toInt() == LinkCommand_Connect;
+                    if (connected || *reading || *posted == reads || m_engine->mGetLinkState() != LinkState_Alive)
+                        return;
+                    ++*posted;
+                    *reading = true;
+                    post(read(0, 9));
+                });
         post(write(0, 3, 0));
         // Every read, then the keep-alive after them.
         QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 9).size() == reads && m_amp->frames().last().isAt(0, 3), PatienceMs);
         const QList<SimulatedFrame> frames = m_amp->frames();
         QVERIFY(frames.at(1).isAt(0, 3));  // the connect's own keep-alive
         QVERIFY(frames.at(frames.size() - 2).receivedAtMs - frames.at(1).receivedAtMs > interval);
-        // A timer the reads did not restart would have sent one among them,
+        // A timer the reads did not restart would have posted one among them,
         // right after a read. Qt may fire a timer up to 5% early.
         for (int i = 2; i < frames.size(); ++i) {
             if (!frames.at(i).isAt(0, 3))
                 continue;
             const qint64 quiet = frames.at(i).receivedAtMs - frames.at(i - 1).receivedAtMs;
-            QVERIFY2(quiet >= interval * 95 / 100, qPrintable(QString("keep-alive %1 ms after frame %2").arg(quiet).arg(i - 1)));
+            QVERIFY2(quiet >= interval * 95 / 100,
+                     qPrintable(QString("keep-alive %1 ms after frame %2").arg(quiet).arg(i - 1)));
         }
     }
 
