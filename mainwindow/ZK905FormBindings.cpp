@@ -121,6 +121,9 @@ void ZK905Form::mCreateStateValues()
     level->mSetDecimals(3);
     level->mSetStep(0.005f);
     level->mChangeState(0);
+    // The band buttons choose among the holders of the channel the band
+    // group shows; with none shown they would reach no band at all.
+    m_deqBandGroup.mChangeState(0);
 }
 
 

@@ -1,6 +1,8 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -194,6 +196,40 @@ const DeviceSample DeviceSamples[] = {
      [](Fixture& f) { return f.widget<ZrLineEdit>("title_edit_LimitingLevel")->mGetValue() == -10.0f; }},
 };
 
+// The speaker edits of the delay panel, in the order of the channels whose
+// delay they set.
+struct DelayEdit
+{
+    const char* speaker;
+    ZrLineEdit* (ZrCombinationWidgetSC::*edit)() const;
+};
+
+const DelayEdit DelayEdits[] = {
+    {"FL", &ZrCombinationWidgetSC::mEditFL},         {"FR", &ZrCombinationWidgetSC::mEditFR},
+    {"RL", &ZrCombinationWidgetSC::mEditRL},         {"RR", &ZrCombinationWidgetSC::mEditRR},
+    {"Center", &ZrCombinationWidgetSC::mEditCenter}, {"Sub", &ZrCombinationWidgetSC::mEditSub},
+    {"Center2", &ZrCombinationWidgetSC::mEditCenter2}, {"Sub2", &ZrCombinationWidgetSC::mEditSub2},
+};
+
+constexpr int ChannelDelayIndex = 4; // the delay's place in its channel's group
+
+// A different delay for every channel, on the edits' 0.023 ms grid; another
+// set of them, as the device holds them.
+float typedDelay(int channel)
+{
+    return float(0.023 * (10 * channel + 3));
+}
+
+float storedDelay(int channel)
+{
+    return float(0.023 * (10 * channel + 100));
+}
+
+ZrLineEdit* delayEdit(Fixture& f, int channel)
+{
+    return (delays(f)->*DelayEdits[channel - 1].edit)();
+}
+
 } // namespace
 
 // Every control drives its device parameter and follows it back: the real
@@ -216,6 +252,13 @@ private:
                 found << QString::fromLatin1(frame.bytes.toHex().toUpper());
         }
         return found;
+    }
+
+    static void addDelayEditRows()
+    {
+        QTest::addColumn<int>("channel");
+        for (int channel = 1; channel <= 8; ++channel)
+            QTest::addRow("%s, channel %d", DelayEdits[channel - 1].speaker, channel) << channel;
     }
 
 private slots:
@@ -287,6 +330,91 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         QVERIFY(sample.shows(*m_fix));
         QCOMPARE(writes(), QStringList());
+    }
+
+    // Each speaker's edit writes its own channel's delay, and nothing else.
+    void delayTypedGoesToItsChannel_data() { addDelayEditRows(); }
+    void delayTypedGoesToItsChannel()
+    {
+        QFETCH(int, channel);
+        click(m_fix->widget<QRadioButton>("main_checkbox_ms"));
+        QVERIFY(m_fix->waitForIdle());
+        m_fix->amp().clearFrames();
+        const QString typed = QString::number(typedDelay(channel), 'f', 3);
+        UserInput::enter(delayEdit(*m_fix, channel), typed);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(delayEdit(*m_fix, channel)->text(), typed);
+        const QList<SimulatedFrame> written = WireFrames::writesOf(m_fix->amp().frames());
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(QPoint(written.at(0).group, written.at(0).index), QPoint(channel, ChannelDelayIndex));
+        QCOMPARE(written.at(0).payload, floatBytes(typedDelay(channel)));
+    }
+
+    // Each channel's delay, read back from the device, shows in its speaker's edit.
+    void delayReadBackShowsInItsEdit_data() { addDelayEditRows(); }
+    void delayReadBackShowsInItsEdit()
+    {
+        QFETCH(int, channel);
+        click(m_fix->widget<QRadioButton>("main_checkbox_ms"));
+        for (int other = 1; other <= 8; ++other)
+            m_fix->amp().state().setFloat(other, ChannelDelayIndex, storedDelay(other));
+        for (int block = 1; block <= 8; ++block)
+            readBack(*m_fix, block);
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(delayEdit(*m_fix, channel)->text(), QString::number(storedDelay(channel), 'f', 3));
+    }
+
+    void dynamicEQBandsOfAChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("before"); // the band chosen before
+        QTest::newRow("channel 1, band 1 after 3") << 1 << 1 << 3;
+        QTest::newRow("channel 1, band 2 after 1") << 1 << 2 << 1;
+        QTest::newRow("channel 3, band 2 after 3") << 3 << 2 << 3;
+        QTest::newRow("channel 6, band 3 after 1") << 6 << 3 << 1;
+        QTest::newRow("channel 6, band 1 after 2") << 6 << 1 << 2;
+    }
+
+    // The band group shows a channel's three holders: the band buttons
+    // switch the level edit and the work-mode buttons between them, each
+    // channel keeps the band it had, and what the user changes goes to that
+    // band of that channel. Nothing in the window switches the group to
+    // another channel; the test does, as a channel choice of the dynamic-EQ
+    // layout would, and back.
+    void dynamicEQBandsOfAChannel()
+    {
+        using namespace DynamicEQControls;
+        QFETCH(int, channel);
+        QFETCH(int, band);
+        QFETCH(int, before);
+        ZrButtonGroup& bandGroup = m_fix->window().m_deqBandGroup;
+        giveEveryBandItsOwnValues(*m_fix);
+        bandGroup.mChangeState(channel - 1);
+        click(bandButton(*m_fix, before));
+        click(bandButton(*m_fix, band));
+        QCOMPARE(levelEdit(*m_fix)->mGetValue(), levelOf(channel, band));
+        bandGroup.mChangeState(channel == 1 ? 5 : 0);
+        click(bandButton(*m_fix, band == 1 ? 2 : 1));
+        bandGroup.mChangeState(channel - 1);
+
+        QVERIFY(bandButton(*m_fix, band)->isChecked());
+        QCOMPARE(levelEdit(*m_fix)->mGetValue(), levelOf(channel, band));
+        const int mode = modeOf(channel, band);
+        QVERIFY(modeButton(*m_fix, mode)->isChecked());
+
+        m_fix->amp().clearFrames();
+        UserInput::enter(levelEdit(*m_fix), "-2.5");
+        const int otherMode = (mode + 1) % 3;
+        click(modeButton(*m_fix, otherMode));
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> written = WireFrames::writesOf(m_fix->amp().frames());
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(QPoint(written.at(0).group, written.at(0).index), QPoint(channel, levelParameter(band)));
+        QCOMPARE(written.at(0).payload, floatBytes(-2.5f));
+        QCOMPARE(QPoint(written.at(1).group, written.at(1).index), QPoint(channel, modeParameter(band)));
+        QCOMPARE(written.at(1).payload, QByteArray(1, char(otherMode)));
+        bandGroup.mChangeState(0);
     }
 
     // Each channel's curve mirrors that channel's points, whichever channel

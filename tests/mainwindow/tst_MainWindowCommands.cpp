@@ -1,4 +1,8 @@
+#include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/UserInput.h"
+#include "tests/mainwindow/support/WireFrames.h"
 #include "tests/support/KeyInput.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -318,6 +323,77 @@ private slots:
         lock->click();
         for (int channel = 1; channel <= 8; ++channel)
             QVERIFY(position(channel)->isEnabled());
+    }
+
+    void dynamicEQBandButtonsChooseTheBand_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("before"); // the band chosen before
+        QTest::newRow("band 1 after 3") << 1 << 3;
+        QTest::newRow("band 2") << 2 << 1;
+        QTest::newRow("band 3 after 2") << 3 << 2;
+    }
+
+    // From the start the band buttons switch the level edit and the
+    // work-mode buttons between the three bands of channel 1, the channel the
+    // dynamic-EQ points show too, and what the user changes goes to that band.
+    void dynamicEQBandButtonsChooseTheBand()
+    {
+        using namespace DynamicEQControls;
+        QFETCH(int, band);
+        QFETCH(int, before);
+        QVERIFY(m_fix->connectAmplifier());
+        giveEveryBandItsOwnValues(*m_fix);
+        UserInput::click(bandButton(*m_fix, before));
+        UserInput::click(bandButton(*m_fix, band));
+        QVERIFY(bandButton(*m_fix, band)->isChecked());
+        QCOMPARE(levelEdit(*m_fix)->mGetValue(), levelOf(1, band));
+        const int mode = modeOf(1, band);
+        QVERIFY(modeButton(*m_fix, mode)->isChecked());
+
+        m_fix->amp().clearFrames();
+        type(levelEdit(*m_fix), "-2.5");
+        const int otherMode = (mode + 1) % 3;
+        UserInput::click(modeButton(*m_fix, otherMode));
+        QVERIFY(m_fix->waitForIdle());
+        const QList<SimulatedFrame> written = WireFrames::writesOf(m_fix->amp().frames());
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(QPoint(written.at(0).group, written.at(0).index), QPoint(1, levelParameter(band)));
+        QCOMPARE(device().mGetAttributeValue(channelAttributeID(1, levelParameter(band))).toFloat(), -2.5f);
+        QCOMPARE(QPoint(written.at(1).group, written.at(1).index), QPoint(1, modeParameter(band)));
+        QCOMPARE(written.at(1).payload, QByteArray(1, char(otherMode)));
+    }
+
+    // The question mark beside the work modes opens their help, read-only
+    // and in Chinese; closing it changes nothing.
+    void dynamicEQHelpOpensFromTheQuestionMark()
+    {
+        QVERIFY(m_fix->connectAmplifier());
+        m_fix->amp().clearFrames();
+        QString title;
+        QString help;
+        bool readOnly = false;
+        DialogScript script;
+        script.answer("formDEQModeDescription", [&](QDialog* dialog) {
+            title = dialog->findChild<QLabel*>("title_label_tip")->text();
+            const auto* text = dialog->findChild<QTextEdit*>("textEdit");
+            help = text->toPlainText();
+            readOnly = text->isReadOnly();
+            UserInput::click(dialog->findChild<QPushButton*>("title_btn_close"));
+        });
+        UserInput::click(m_fix->widget<QPushButton>("ais_btn_question"));
+        QCOMPARE(script.problems(), QString());
+        QCOMPARE(title, QString("DEQ工作模式"));
+        QVERIFY(readOnly);
+        QCOMPARE(help.split('\n'),
+                 QStringList({"1.选择“off”模式时，作为普通EQ使用",
+                              "2.选择“Below”模式，可用于对低频段进行动态提升。在此模式下动态提升发生在启动电平之下，"
+                              "超过后会逐渐减少提升量",
+                              "3，选择“Above”模式，可用于对中高频段进行动态衰减。在此模式下，动态衰减发生在启动电平之上，"
+                              "低于后会逐渐减少衰减量"}));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(m_fix->amp().frames().size(), 0);
     }
 
     // Mixing mode offers the level choice; switch mode hides it.

@@ -5,9 +5,16 @@
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/widgets/ZrLineEdit.h"
 #include "dialogs/FormVersion.h"
+#include "tests/support/WidgetLook.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +48,190 @@ QWidget* modalDuring(const std::function<void()>& send)
     send();
     QTest::qWait(20);
     return seen;
+}
+
+
+// What a rule of the scaled sheet sets, as a widget then shows it.
+enum class Shown {
+    Font,          // the widget's font, px
+    ListFont,      // the font of the combo's list, opened
+    Indicator,     // a check box's or radio button's indicator, width and height
+    DropDown,      // a combo's drop-down arrow, width and height
+    MenuIndicator, // a menu button's indicator, width
+};
+
+// A widget put into the window for a rule that no widget of the window
+// shows: no widget carries the class, or (chPN) the phase boxes that carry
+// it size their indicator to the whole box themselves.
+enum class Probe { None, Label, CheckBox, RadioButton };
+
+// One rule of the scaled sheet: whom it reaches, what they show, and the
+// sizes it sets at the start height (700).
+struct ScaledRule
+{
+    int group;
+    const char* selector; // ".class", "#name", "QComboBox" (every combo) or "QPushButton" (with a menu)
+    Shown shown;
+    QVector<int> startSizes;
+    Probe probe = Probe::None;
+};
+
+const ScaledRule ScaledRules[] = {
+    {1, ".textSize1", Shown::Font, {12}},
+    {2, ".eqEditStyle", Shown::Font, {9}},
+    {3, "#eqs_checkBox_lockfq", Shown::Indicator, {37, 36}},
+    {4, "#mainVolume_label_mainVolume", Shown::Font, {14}}, // QWidget: a label no other rule sizes
+    {4, "#eqParam_label_eqpass", Shown::Font, {77}},
+    {4, "#title_label_text", Shown::Font, {16}},
+    {4, "#title_btn_disconnect", Shown::Font, {16}},
+    {4, "#title_btn_connect", Shown::Font, {16}},
+    {5, ".chPN", Shown::Indicator, {37, 26}, Probe::CheckBox},
+    {6, ".chPos", Shown::Font, {14}},
+    {7, ".fontStyle1", Shown::Font, {12}},
+    {8, ".scItemInput", Shown::Font, {12}, Probe::Label},
+    {9, "QComboBox", Shown::ListFont, {14}},
+    {10, ".DelayUintRadioButtons", Shown::Indicator, {20, 20}},
+    {11, ".chPos", Shown::DropDown, {20, 20}},
+    {12, "QPushButton", Shown::MenuIndicator, {20}},
+    {13, ".deqBtn", Shown::Indicator, {78, 22}},
+    {14, ".deqModeRBTN", Shown::Indicator, {86, 22}, Probe::RadioButton},
+    {15, ".deqType", Shown::Indicator, {32, 18}},
+    {16, ".titleSoundSource", Shown::Indicator, {24, 24}},
+};
+
+std::unique_ptr<QWidget> makeProbe(Probe probe, QWidget* window, const QString& styleClass)
+{
+    std::unique_ptr<QWidget> widget;
+    if (probe == Probe::Label)
+        widget = std::make_unique<QLabel>(QStringLiteral("probe"), window);
+    else if (probe == Probe::CheckBox)
+        widget = std::make_unique<QCheckBox>(window);
+    else
+        widget = std::make_unique<QRadioButton>(window);
+    widget->setProperty("class", QStringList{styleClass});
+    widget->show();
+    return widget;
+}
+
+// The widgets of the window a selector names.
+QList<QWidget*> widgetsOf(QWidget* window, const QString& selector)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        const bool matches = selector.startsWith('.') ? classOf(widget).contains(selector.mid(1))
+                           : selector.startsWith('#') ? widget->objectName() == selector.mid(1)
+                           : selector == "QComboBox"  ? qobject_cast<QComboBox*>(widget) != nullptr
+                                                      : button && button->menu();
+        if (matches)
+            found.append(widget);
+    }
+    return found;
+}
+
+QSize indicatorOf(QWidget* widget)
+{
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    const bool radio = qobject_cast<QRadioButton*>(widget);
+    const QStyle* style = widget->style();
+    return {style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &option, widget),
+            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, &option,
+                               widget)};
+}
+
+QSize dropDownOf(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).size();
+}
+
+// The list is styled as it opens, the first time (offscreen, opening it only
+// adds warnings).
+int listFontOf(QComboBox* combo)
+{
+    combo->view()->ensurePolished();
+    return combo->view()->font().pixelSize();
+}
+
+int menuIndicatorOf(QWidget* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::HasMenu;
+    return button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+}
+
+// What the widget shows of the rule, in the order of the rule's sizes.
+QVector<int> shownBy(QWidget* widget, Shown shown)
+{
+    switch (shown) {
+    case Shown::Font:
+        return {widget->font().pixelSize()};
+    case Shown::ListFont:
+        return {listFontOf(static_cast<QComboBox*>(widget))};
+    case Shown::Indicator: {
+        const QSize size = indicatorOf(widget);
+        return {size.width(), size.height()};
+    }
+    case Shown::DropDown: {
+        const QSize size = dropDownOf(static_cast<QComboBox*>(widget));
+        return {size.width(), size.height()};
+    }
+    case Shown::MenuIndicator:
+        return {menuIndicatorOf(widget)};
+    }
+    return {};
+}
+
+// The widget's name, or its nearest named parent's and its class.
+QString nameOf(const QWidget* widget)
+{
+    if (!widget->objectName().isEmpty())
+        return widget->objectName();
+    return nameOf(widget->parentWidget()) + '/' + widget->metaObject()->className();
+}
+
+QString describe(const QVector<int>& sizes)
+{
+    QStringList parts;
+    for (int size : sizes)
+        parts << QString::number(size);
+    return parts.join('x');
+}
+
+// The widgets that show a rule other than the sizes it sets at that height.
+QStringList misfitsOf(const ScaledRule& rule, QWidget* window, int height)
+{
+    QVector<int> expected;
+    for (int size : rule.startSizes)
+        expected.append(int(size * (height / 700.0)));
+    std::unique_ptr<QWidget> probe;
+    QList<QWidget*> widgets;
+    if (rule.probe != Probe::None) {
+        probe = makeProbe(rule.probe, window, QString(rule.selector).mid(1));
+        widgets = {probe.get()};
+    } else {
+        widgets = widgetsOf(window, rule.selector);
+    }
+    if (widgets.isEmpty())
+        return {QStringLiteral("group %1: no widget is %2").arg(rule.group).arg(rule.selector)};
+    QStringList misfits;
+    for (QWidget* widget : widgets) {
+        const QVector<int> shown = shownBy(widget, rule.shown);
+        if (shown != expected) {
+            misfits << QStringLiteral("group %1 %2: %3 shows %4, not %5")
+                           .arg(rule.group)
+                           .arg(rule.selector)
+                           .arg(nameOf(widget))
+                           .arg(describe(shown))
+                           .arg(describe(expected));
+        }
+    }
+    return misfits;
 }
 
 } // namespace
@@ -136,6 +327,27 @@ private slots:
         QCOMPARE(m_fix->widget<QPushButton>("title_btn_connect")->font().pixelSize(), fonts[2]);
         QCOMPARE(m_fix->widget<QLabel>("eqs_label_number")->font().pixelSize(), fonts[3]);
         QCOMPARE(band(5)->mGainEdit()->font().pixelSize(), fonts[4]);
+    }
+
+    // Every rule of the scaled sheet, on every widget it reaches, at heights
+    // that cut the sizes differently: each widget shows the rule's start size
+    // times the height factor, cut to a whole pixel.
+    void everyScaledRuleReachesItsWidgets_data()
+    {
+        QTest::addColumn<int>("height");
+        for (int height : {350, 525, 700, 910, 1050})
+            QTest::addRow("%d", height) << height;
+    }
+    void everyScaledRuleReachesItsWidgets()
+    {
+        QFETCH(int, height);
+        ZK905Form& window = m_fix->window();
+        window.resize(1200, height);
+        QTRY_COMPARE(window.height(), height);
+        QStringList misfits;
+        for (const ScaledRule& rule : ScaledRules)
+            misfits += misfitsOf(rule, &window, height);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
     }
 
     // A change of width alone keeps the sheet and restyles nothing.

@@ -30,6 +30,8 @@ SimulatedAmplifier::Reply SimulatedAmplifier::onAnswer(SimulatedHidInterface* ta
         reply.readyAtMs += fault.delayMs;
     if (takeFault(frame, SimulatedFault::Drop))
         reply.dropped = true;
+    if (takeFault(frame, SimulatedFault::Hold))
+        reply.held = true;
     if (takeFault(frame, SimulatedFault::Refuse))
         reply.data = SimulatedZK905Interface::refused();
     if (takeFault(frame, SimulatedFault::CorruptChecksum))
@@ -130,6 +132,11 @@ void SimulatedAmplifier::corruptChecksum(const SimulatedFrame::Matcher& matches,
 void SimulatedAmplifier::refuse(const SimulatedFrame::Matcher& matches, int times)
 {
     addFault({SimulatedFault::Refuse, matches, times, 0});
+}
+
+void SimulatedAmplifier::holdReply(const SimulatedFrame::Matcher& matches, int times)
+{
+    addFault({SimulatedFault::Hold, matches, times, 0});
 }
 
 void SimulatedAmplifier::vanishOn(const SimulatedFrame::Matcher& matches)

@@ -33,6 +33,9 @@ public:
     void dropReply(const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
     void corruptChecksum(const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
     void refuse(const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
+    // The reply is kept until releaseHeldReplies(), however long that takes;
+    // meanwhile the transport can write nothing more.
+    void holdReply(const SimulatedFrame::Matcher& matches = SimulatedFrame::any(), int times = 1);
     void vanishOn(const SimulatedFrame::Matcher& matches);
 
     // What the switch command does: from now on the boot loader is plugged in.

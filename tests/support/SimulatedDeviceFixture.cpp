@@ -1,14 +1,26 @@
 #include "tests/support/SimulatedDeviceFixture.h"
 
+namespace {
+
+// A reply that comes, however late a loaded machine makes it, never times
+// out; one the amplifier will never send times out at once.
+constexpr int AnsweredTimeoutMs = 60000;
+constexpr int LostTimeoutMs = 20;
+
+}  // namespace
+
 SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
     setHidBackend(&m_amp);
     m_model = std::make_unique<DeviceModelFixture>();
+    m_amp.watchReplies([this](bool answered) { m_model->setReplyTimeout(answered ? AnsweredTimeoutMs : LostTimeoutMs); });
     device().mSelectDevice(m_amp.enumerate().at(0));
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
+    m_amp.watchReplies(nullptr);
+    m_amp.releaseHeldReplies();  // the transport waits for its reader as it closes
     m_model.reset();
     setHidBackend(nullptr);
 }

@@ -9,8 +9,11 @@
 
 class ZrExeResult;
 
-// The device model on the simulated amplifier, with the short timers of
-// DeviceModelFixture. Keeps every result the model reports.
+// The device model on the simulated amplifier: no reader pause, keep-alive
+// and status poll off (one minute) unless a test sets them, and a reply
+// time-out that only a reply the amplifier never sends can reach (that one
+// times out at once), so that no test depends on the machine's speed. Keeps
+// every result the model reports.
 class SimulatedDeviceFixture
 {
 public:
@@ -28,7 +31,6 @@ public:
     bool connectAndReadAll() { return m_model->connectAndReadAll(); }
     // Waits until the engine has nothing in flight or queued.
     bool waitForIdle(int timeoutMs = 5000) { return m_model->waitForIdle(timeoutMs); }
-    void setReplyTimeout(int ms) { m_model->setReplyTimeout(ms); }
 
     // Frames of one address, and the block numbers of the block reads, seen so far.
     QList<SimulatedFrame> framesAt(int group, int index) const;

@@ -12,6 +12,7 @@ struct SimulatedFault
         CorruptChecksum,  // the reply's last byte is flipped
         Refuse,           // the reply is EE 55
         Vanish,           // the device is unplugged as the frame arrives
+        Hold,             // the reply waits until the test releases it
     };
 
     Kind kind = Delay;

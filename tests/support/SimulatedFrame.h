@@ -19,6 +19,7 @@ struct SimulatedFrame
     quint8 index = 0;
     QByteArray payload;
     QByteArray bytes;  // the frame as received (N + 4 bytes, or all data when malformed)
+    qint64 receivedAtMs = 0;  // on a steady clock, when the amplifier got it
 
     bool isWrite() const { return direction == Write; }
     bool isRead() const { return direction == Read; }

@@ -1,6 +1,7 @@
 #include "tests/support/SimulatedHidBus.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -37,6 +38,11 @@ SimulatedHidBus::Handle SimulatedHidBus::open(const QString& path, bool)
 bool SimulatedHidBus::setOutputReport(Handle handle, const QByteArray& report)
 {
     Locker locker(m_lock);
+    bool answered = false;
+    const auto tell = qScopeGuard([this, &answered] {
+        if (m_replyWatcher)
+            m_replyWatcher(answered);
+    });
     auto it = m_open.find(handle);
     if (it == m_open.end() || report.size() != ReportSize || report.at(0) != 0)
         return false;
@@ -53,8 +59,12 @@ bool SimulatedHidBus::setOutputReport(Handle handle, const QByteArray& report)
         return false;
     const QByteArray answer = target->answer(data);
     it = m_open.find(handle);
-    if (!answer.isEmpty() && it != m_open.end())
-        it->replies.append(onAnswer(target.get(), data, answer));
+    if (!answer.isEmpty() && it != m_open.end()) {
+        Reply reply = onAnswer(target.get(), data, answer);
+        reply.heldUntil = m_releases + 1;
+        it->replies.append(reply);
+        answered = !reply.dropped;
+    }
     return true;
 }
 
@@ -80,6 +90,8 @@ bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
         return false;
     }
     const Reply reply = it->replies.takeFirst();
+    if (reply.held && !waitForRelease(locker, reply, handle))
+        return false;
     locker.unlock();
     if (reply.dropped)
         return false;
@@ -92,6 +104,31 @@ bool SimulatedHidBus::getInputReport(Handle handle, QByteArray* report)
     iface->noteBusEvent("read");
     *report = iface->inputReport(reply.data);
     return true;
+}
+
+// A reply never released stops the test program rather than hang it: the
+// transport waits for its reader before it closes.
+bool SimulatedHidBus::waitForRelease(Locker& locker, const Reply& reply, Handle handle)
+{
+    const bool woken = m_released.wait_for(locker, std::chrono::seconds(60), [&] {
+        return m_releases >= reply.heldUntil || !m_open.contains(handle);
+    });
+    if (!woken)
+        qFatal("SimulatedHidBus: a held reply was never released");
+    return m_open.contains(handle);
+}
+
+void SimulatedHidBus::watchReplies(ReplyWatcher watcher)
+{
+    Locker locker(m_lock);
+    m_replyWatcher = std::move(watcher);
+}
+
+void SimulatedHidBus::releaseHeldReplies()
+{
+    Locker locker(m_lock);
+    ++m_releases;
+    m_released.notify_all();
 }
 
 bool SimulatedHidBus::setFeature(Handle handle, const QByteArray& report)
@@ -121,6 +158,7 @@ void SimulatedHidBus::close(Handle handle)
         return;
     it->iface->noteBusEvent("close");
     m_open.erase(it);
+    m_released.notify_all();
 }
 
 void SimulatedHidBus::addInterface(const std::shared_ptr<SimulatedHidInterface>& iface)
@@ -138,6 +176,7 @@ void SimulatedHidBus::removeInterface(const SimulatedHidInterface* iface)
             m_present.removeAt(i);
     }
     forgetHandlesOf(iface);
+    m_released.notify_all();
 }
 
 void SimulatedHidBus::setForeignInterfaces(const QList<HidInterfaceInfo>& interfaces)
@@ -161,6 +200,7 @@ void SimulatedHidBus::unplug()
     Locker locker(m_lock);
     m_present.clear();
     m_open.clear();
+    m_released.notify_all();
 }
 
 void SimulatedHidBus::unplugAfterWrites(int writes)

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +34,13 @@ public:
     void unplugAfterWrites(int writes);
     bool isOpen(const SimulatedHidInterface* iface) const;
     int openHandles() const;
+    // Lets every reply held so far go out (SimulatedAmplifier::holdReply).
+    void releaseHeldReplies();
+    // Told on the writing thread, as each output report is taken, whether an
+    // input report will answer it: a fixture can give only a reply that never
+    // comes a short time-out.
+    using ReplyWatcher = std::function<void(bool answered)>;
+    void watchReplies(ReplyWatcher watcher);
 
 protected:
     struct Reply
@@ -39,6 +48,8 @@ protected:
         QByteArray data;
         bool dropped = false;
         qint64 readyAtMs = 0;
+        bool held = false;        // goes out only once released
+        quint64 heldUntil = 0;    // the release that lets it go
     };
 
     // The hooks are called with the lock held; it is recursive, so they may
@@ -60,6 +71,7 @@ private:
     };
 
     void forgetHandlesOf(const SimulatedHidInterface* iface);
+    bool waitForRelease(Locker& locker, const Reply& reply, Handle handle);
 
     mutable std::recursive_mutex m_lock;
     QList<HidInterfaceInfo> m_foreign;
@@ -67,4 +79,7 @@ private:
     QHash<Handle, OpenInterface> m_open;
     Handle m_lastHandle = 0;
     int m_writesBeforeUnplug = -1;
+    quint64 m_releases = 0;
+    ReplyWatcher m_replyWatcher;
+    std::condition_variable_any m_released;
 };

@@ -2,11 +2,19 @@
 
 #include <QtEndian>
 
+#include <chrono>
+
 namespace {
 
 int firstByte(const QByteArray& payload)
 {
     return payload.isEmpty() ? -1 : quint8(payload.at(0));
+}
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -37,7 +45,8 @@ QByteArray SimulatedZK905Interface::refused()
 
 QByteArray SimulatedZK905Interface::answer(const QByteArray& outputData)
 {
-    const SimulatedFrame frame = SimulatedFrame::parse(outputData);
+    SimulatedFrame frame = SimulatedFrame::parse(outputData);
+    frame.receivedAtMs = steadyMs();
     m_frames.append(frame);
     if (!frame.valid || frame.group > SimulatedAmplifierState::Channels)
         return refused();

@@ -103,7 +103,6 @@ void connectChangeGainReadBackDisconnect(Fixture& model, int waitMs)
 QList<QByteArray> framesOnTheSimulatedBus()
 {
     SimulatedDeviceFixture simulated;
-    simulated.setReplyTimeout(CommunicationRule::DefaultTimeoutMs);
     connectChangeGainReadBackDisconnect(simulated, 10000);
     return frameBytes(simulated.amp().frames());
 }

@@ -252,7 +252,7 @@ private slots:
 
     void disconnectWhileConnectingWritesNothing()
     {
-        amp().delayReply(200, SimulatedFrame::at(0, 3));
+        amp().holdReply(SimulatedFrame::at(0, 3));
         device().mSlotConnect();
         device().mSlotDisConnect();
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnecting));
@@ -275,7 +275,6 @@ private slots:
         connectDevice();
         QTRY_VERIFY(!m_fix->framesAt(0, 21).isEmpty());
         if (byTimeOut) {
-            m_fix->setReplyTimeout(50);
             amp().dropReply(SimulatedFrame::at(0, 21));
         } else {
             device().mSlotDisConnect();

@@ -1,5 +1,6 @@
 #include "device/parameters/ZrMetaTypes.h"
 #include "device/protocol/CommunicationRuleZK905.h"
+#include "device/protocol/FrameFormat.h"
 #include "device/protocol/ReplayResult.h"
 #include "device/protocol/ReplayResultDataCRV1.h"
 #include "device/protocol/ZrRequestCMDZK905.h"
@@ -32,6 +33,20 @@ ZrRequestZK905* read(int group, int index, const QVariant& value = QVariant())
     return request(RequestType_Read, group, index, value);
 }
 
+// A request whose reply the test makes the amplifier lose: it alone gets a
+// short time-out, so no reply that does come counts as lost however late a
+// loaded machine makes it.
+ZrRequestZK905* soonTimedOut(ZrRequestZK905* r)
+{
+    r->mSetTimeout(20);
+    return r;
+}
+
+// Longer than any reply takes, however loaded the machine: only a reply the
+// amplifier never sends reaches it.
+constexpr int LossOnlyTimeoutMs = 60000;
+constexpr int PatienceMs = 20000;
+
 QByteArray floatPayload(float f)
 {
     QByteArray bytes(4, '\0');
@@ -53,11 +68,16 @@ private:
     QTime m_now;
 
     void post(ZrRequest* r) { m_engine->mPostRequest(std::unique_ptr<ZrRequest>(r)); }
-    void waitForResults(int count) { QTRY_COMPARE_WITH_TIMEOUT(m_results.size(), count, 3000); }
+    void waitForResults(int count) { QTRY_COMPARE_WITH_TIMEOUT(m_results.size(), count, PatienceMs); }
 
     std::optional<quint16> codeOf(int i) const
     {
         return static_cast<ReplayResultDataCRV1*>(m_results.at(i)->mGetData())->mGetReplyCode();
+    }
+    // The index of the address of result i's request.
+    int indexOf(int i) const
+    {
+        return static_cast<ZrRequestCMDZK905*>(m_results.at(i)->mGetRequest()->mGetCommand())->mGetIndex();
     }
     QByteArray payloadOf(int i) const
     {
@@ -85,7 +105,7 @@ private slots:
         hid->mSetDeviceInterface(m_amp->enumerate().at(0));
         QVERIFY(hid->open(QIODevice::ReadWrite));
         m_engine = new CommunicationRuleZK905(std::move(hid));
-        m_engine->mSetDefaultTimeout(500);
+        m_engine->mSetDefaultTimeout(LossOnlyTimeoutMs);
         m_engine->mSetKeepAliveInterval(60000);
         m_now = QTime(12, 0);
         m_engine->mSetClock([this] { return m_now; });
@@ -94,6 +114,7 @@ private slots:
     }
     void cleanup()
     {
+        m_amp->releaseHeldReplies();  // a test that failed may have left one: the transport waits for it
         delete m_engine;
         qDeleteAll(m_results);
         m_results.clear();
@@ -201,12 +222,13 @@ private slots:
 
     void oneRequestInFlight()
     {
-        m_amp->delayReply(300, SimulatedFrame::at(0, 9));
+        m_amp->holdReply(SimulatedFrame::at(0, 9));
         post(read(0, 9));
         post(read(0, 12));
         post(write(1, 3, 1.0f));
         QTest::qWait(100);
         QCOMPARE(m_amp->frames().size(), 1);
+        m_amp->releaseHeldReplies();
         waitForResults(3);
         QCOMPARE(m_amp->frames().size(), 3);
         QVERIFY(m_amp->frames().at(1).isAt(0, 12));
@@ -215,15 +237,13 @@ private slots:
 
     void timeOutReportsTheRequestAndDropsTheQueue()
     {
-        m_engine->mSetDefaultTimeout(50);
         m_amp->dropReply(SimulatedFrame::at(0, 9));
-        post(read(0, 9));
+        post(soonTimedOut(read(0, 9)));
         post(read(0, 12));
         post(write(1, 3, 1.0f));
         waitForResults(1);
         QCOMPARE(codeOf(0), std::optional<quint16>(ReplyTimeout));
-        const auto* address = static_cast<ZrRequestCMDZK905*>(m_results.at(0)->mGetRequest()->mGetCommand());
-        QCOMPARE(int(address->mGetIndex()), 9);
+        QCOMPARE(indexOf(0), 9);
         QTest::qWait(50);
         QCOMPARE(m_amp->frames().size(), 1);
         QCOMPARE(m_results.size(), 1);
@@ -291,49 +311,73 @@ private slots:
             }
         });
         post(write(0, 3, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(*disconnectPosted, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_engine->mGetLinkState(), LinkState_Stopped, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(*disconnectPosted, PatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine->mGetLinkState(), LinkState_Stopped, PatienceMs);
         const int sent = m_amp->frames().size();
         QCOMPARE(m_amp->frames().last().payload, QByteArray(1, char(0xAA)));
         QTest::qWait(50);
         QCOMPARE(m_amp->frames().size(), sent);
     }
 
-    // Every send restarts the keep-alive timer: a busy link sends none.
+    // Every send restarts the keep-alive timer: a keep-alive goes out only
+    // after a whole interval without any send, however slow the replies.
     void keepAliveWaitsForAQuietLink()
     {
         const int reads = 20;  // of 20 ms each, longer together than the keep-alive interval
-        m_engine->mSetKeepAliveInterval(300);
+        const int interval = 300;
+        m_engine->mSetKeepAliveInterval(interval);
         m_amp->delayReply(20, SimulatedFrame::at(0, 9), reads);
+        // One read at a time, each asked for once the one before it is
+        // answered, from the connect's keep-alive on: no read then waits in
+        // the queue ahead of a keep-alive, which therefore follows the last
+        // frame sent before the timer posted it.
         auto posted = std::make_shared<int>(0);
-        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this, [posted, reads, this](ReplayResult*) {
-            if (m_engine->mGetLinkState() == LinkState_Alive && *posted < reads) {
-                ++*posted;
-                post(read(0, 9));
-            }
-        });
+        auto reading = std::make_shared<bool>(false);
+        connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this,
+                [posted, reading, reads, this](ReplayResult* result) {
+                    const ZrRequest* answered = result->mGetRequest();
+                    const int index = static_cast<const ZrRequestCMDZK905*>(answered->mGetCommand())->mGetIndex();
+                    if (index == 9)
+                        *reading = false;
+                    const bool connected = index == 3 && answered->mGetValue().toInt() == LinkCommand_Connect;
+                    if (connected || *reading || *posted == reads || m_engine->mGetLinkState() != LinkState_Alive)
+                        return;
+                    ++*posted;
+                    *reading = true;
+                    post(read(0, 9));
+                });
         post(write(0, 3, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(framesAt(0, 3).size(), 3, 5000);
-        // The connect, its keep-alive, every read, and only then the next keep-alive.
+        // Every read, then the keep-alive after them.
+        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 9).size() == reads && m_amp->frames().last().isAt(0, 3), PatienceMs);
         const QList<SimulatedFrame> frames = m_amp->frames();
-        QCOMPARE(frames.size(), 2 + reads + 1);
-        for (int i = 2; i < 2 + reads; ++i)
-            QVERIFY(frames.at(i).isAt(0, 9));
-        QVERIFY(frames.last().isAt(0, 3));
+        QVERIFY(frames.at(1).isAt(0, 3));  // the connect's own keep-alive
+        QVERIFY(frames.at(frames.size() - 2).receivedAtMs - frames.at(1).receivedAtMs > interval);
+        // A timer the reads did not restart would have posted one among them,
+        // right after a read. Qt may fire a timer up to 5% early.
+        for (int i = 2; i < frames.size(); ++i) {
+            if (!frames.at(i).isAt(0, 3))
+                continue;
+            const qint64 quiet = frames.at(i).receivedAtMs - frames.at(i - 1).receivedAtMs;
+            QVERIFY2(quiet >= interval * 95 / 100,
+                     qPrintable(QString("keep-alive %1 ms after frame %2").arg(quiet).arg(i - 1)));
+        }
     }
 
+    // The time-out of a lost reply stops the keep-alive, although its timer
+    // was running (its interval is longer than the time-out).
     void replyTimeOutStopsTheKeepAlive()
     {
-        // Longer than the time-out, so the keep-alive timer still runs when it strikes.
-        m_engine->mSetKeepAliveInterval(100);
-        m_engine->mSetDefaultTimeout(30);
+        const int interval = 200;
+        m_engine->mSetKeepAliveInterval(interval);
         post(write(0, 3, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 3, 3000);
-        m_amp->dropReply(SimulatedFrame::at(0, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_results.isEmpty() && codeOf(m_results.size() - 1) == ReplyTimeout, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(framesAt(0, 3).size() >= 3, PatienceMs);
+        m_amp->dropReply(SimulatedFrame::at(0, 12));
+        post(soonTimedOut(read(0, 12)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_results.isEmpty() && codeOf(m_results.size() - 1) == ReplyTimeout, PatienceMs);
+        QCOMPARE(indexOf(m_results.size() - 1), 12);
         QCOMPARE(m_engine->mGetLinkState(), LinkState_Stopped);
         const int sent = m_amp->frames().size();
-        QTest::qWait(200);
+        QTest::qWait(3 * interval);
         QCOMPARE(m_amp->frames().size(), sent);
     }
 
@@ -348,15 +392,20 @@ private slots:
         QCOMPARE(m_engine->mGetLinkState(), LinkState_Stopped);
     }
 
+    // The reply of a timed-out request, coming while the next request waits
+    // for its own, is not taken for that one's.
     void lateReplyIsNotTakenForTheNextRequest()
     {
-        m_engine->mSetDefaultTimeout(30);
-        m_amp->delayReply(150, SimulatedFrame::at(0, 9));
-        post(read(0, 9));
+        m_amp->holdReply(SimulatedFrame::at(0, 9));
+        post(soonTimedOut(read(0, 9)));
         waitForResults(1);
         QCOMPARE(codeOf(0), std::optional<quint16>(ReplyTimeout));
-        m_engine->mSetDefaultTimeout(2000);
-        post(read(0, 21));
+        m_amp->holdReply(SimulatedFrame::at(0, 21));
+        m_amp->releaseHeldReplies();  // the model string, late
+        post(read(0, 21));            // sent once the late reply is in
+        QTest::qWait(100);
+        QCOMPARE(m_results.size(), 1);
+        m_amp->releaseHeldReplies();
         waitForResults(2);
         QCOMPARE(payloadOf(1).size(), 7);
         QTest::qWait(50);

@@ -231,6 +231,40 @@ private slots:
         QCOMPARE(got, payload);
     }
 
+    // The checksum sums byte 0, bytes 4 to 6 and the payload, and nothing
+    // else: one byte raised by one fails a frame exactly when it is summed, and
+    // raising the checksum with it makes the frame pass again.
+    void checksumCoversItsBytes_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("summed");
+        QTest::newRow("byte 0, first marker") << 0 << true;
+        QTest::newRow("byte 1, second marker") << 1 << false;
+        QTest::newRow("byte 4, direction") << 4 << true;
+        QTest::newRow("byte 5, group") << 5 << true;
+        QTest::newRow("byte 6, index") << 6 << true;
+        QTest::newRow("byte 7, first of the payload") << 7 << true;
+        QTest::newRow("byte 8") << 8 << true;
+        QTest::newRow("byte 9") << 9 << true;
+        QTest::newRow("byte 10, last of the payload") << 10 << true;
+    }
+    void checksumCoversItsBytes()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, summed);
+        const QByteArray frame = hex("E0 A2 08 00 B7 01 03 00 00 60 C0 BB"); // channel 1 gain -3.5
+        QByteArray payload;
+        QVERIFY(!checkReply(frame, &payload));
+        QByteArray changed = frame;
+        changed[position] = char(changed[position] + 1);
+        const auto bytes = [](const QByteArray& b) { return reinterpret_cast<const quint8*>(b.constData()); };
+        QCOMPARE(frameChecksum(bytes(changed), changed.size()), quint8(0xBB + (summed ? 1 : 0)));
+        QCOMPARE(checkReply(changed, &payload), summed ? std::optional<quint16>(ReplyChecksumError) : std::nullopt);
+        changed[changed.size() - 1] = char(0xBB + (summed ? 1 : 0));
+        QVERIFY(!checkReply(changed, &payload));
+        QCOMPARE(payload, changed.mid(7, 4));
+    }
+
     // A length field larger than what arrived never reads past the bytes given.
     void checksumBoundedByBytesGiven()
     {

@@ -12,6 +12,16 @@ QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames)
     return bytes;
 }
 
+QList<SimulatedFrame> writesOf(const QList<SimulatedFrame>& frames)
+{
+    QList<SimulatedFrame> writes;
+    for (const SimulatedFrame& frame : frames) {
+        if (frame.isWrite())
+            writes << frame;
+    }
+    return writes;
+}
+
 // Written out rather than built, so that a wrong length or checksum in the
 // program shows.
 QByteArray blockRead(int block)

@@ -12,6 +12,8 @@
 namespace WireFrames {
 
 QList<QByteArray> bytesOf(const QList<SimulatedFrame>& frames);
+// The writes among the frames, in order.
+QList<SimulatedFrame> writesOf(const QList<SimulatedFrame>& frames);
 // The read of a whole block, 0 (the system block) to 8; any other number
 // stops the test program.
 QByteArray blockRead(int block);
