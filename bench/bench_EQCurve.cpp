@@ -7,11 +7,13 @@
 //   BM_ChannelSwitch, 33 points to another of 8 channels, curve included: < 0.5 ms
 //   BM_ChannelSwitchCold, the same when none of the shapes is cached
 //   BM_DragStep, mouse move to curve updated, no paint: < 1 ms
-// The floors are the plainest code doing the same arithmetic on the same
-// channel: each shape placed as fill/copy/fill ranges with its slope factor
-// applied, the curve index found by binary search, and, when cold, each shape
-// sampled from tabled angles with one log10 of N/D (the library keeps the
-// floats of the two-log form).
+// The floors are the plainest code for the same values: the curve index of
+// each point found by binary search, each shape that is drawn added straight
+// into the sum, sample by sample, from its shape; when cold, each shape is
+// first sampled from tabled angles with one log10 of N/D (the library keeps
+// the floats of the two-log form). This file is built with -O3 so that the
+// floors' plain loops are vectorised. BM_ChannelCurveFloor first checks, on
+// all eight channels, that its sums are the graph's curves to the bit.
 #include "controls/eqgraph/EQResponse.h"
 #include "controls/values/ZrStateValue.h"
 #include "device/parameters/ZrMetaTypes.h"
@@ -23,6 +25,8 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 using namespace eqfixture;
@@ -89,13 +93,18 @@ struct FloorChannel
         return sampleFrequencies[i] - f <= f - sampleFrequencies[i - 1] ? i : i - 1;
     }
 
-    static void place(const Shape& shape, int c, Row& row)
+    // The shape's sample 256 lands on curve index c; left and right of
+    // where it reaches, its first and its last sample (511) go on.
+    static void addShape(const Shape& shape, int c, Row& sum)
     {
-        const int begin = std::clamp(c - 256, 0, kEQCurveSamples);
-        const int end = std::clamp(c + 256, 0, kEQCurveSamples);
-        std::fill(row.begin(), row.begin() + begin, shape[0]);
-        std::copy(shape.begin() + (256 + begin - c), shape.begin() + (256 + end - c), row.begin() + begin);
-        std::fill(row.begin() + end, row.end(), shape[kEQCurveSamples - 1]);
+        const int begin = std::max(c - 256, 0);
+        const int end = std::min(c + 256, kEQCurveSamples);
+        for (int j = 0; j < begin; ++j)
+            sum[j] += shape[0];
+        for (int j = begin; j < end; ++j)
+            sum[j] += shape[256 + j - c];
+        for (int j = end; j < kEQCurveSamples; ++j)
+            sum[j] += shape[kEQCurveSamples - 1];
     }
 
     std::vector<float> sampleFrequencies;
@@ -155,27 +164,68 @@ void BM_ChannelCurve(benchmark::State& state)
 }
 BENCHMARK(BM_ChannelCurve)->Unit(benchmark::kMicrosecond);
 
+// The cached shapes of the drawn points and the sum of them at their curve
+// indexes.
+struct FloorSum
+{
+    explicit FloorSum(const FloorChannel& channel)
+        : channel(channel)
+    {
+        for (const FloorPoint& p : channel.points) {
+            if (p.off)
+                continue;
+            drawn.push_back(p);
+            shapes.emplace_back();
+            calcPointShape(p.type, p.gain, p.q, shapes.back().data());
+        }
+    }
+    void add(Row& sum) const
+    {
+        sum.fill(0);
+        for (size_t i = 0; i < drawn.size(); ++i)
+            FloorChannel::addShape(shapes[i], channel.curveIndex(drawn[i].freq), sum);
+    }
+    const FloorChannel& channel;
+    std::vector<FloorPoint> drawn;
+    std::vector<Shape> shapes;
+};
+
+// The channel's first differing sample between the floor and the graph's
+// curve, or -1 when all 512 are the same floats.
+int firstDifference(const TunedPanel& tuned)
+{
+    const FloorChannel channel(tuned);
+    Row sum;
+    FloorSum(channel).add(sum);
+    const QList<CoordinatePoint*>& curve = tuned.panel.mCurves()[0]->m_points;
+    for (int j = 0; j < kEQCurveSamples; ++j) {
+        const float drawn = curve[j]->mY();
+        if (std::memcmp(&drawn, &sum[j], sizeof drawn) != 0)
+            return j;
+    }
+    return -1;
+}
+
 void BM_ChannelCurveFloor(benchmark::State& state)
 {
     TunedPanel tuned;
-    const FloorChannel channel(tuned);
-    std::vector<Shape> shapes;
-    for (const FloorPoint& p : channel.points) {
-        shapes.emplace_back();
-        calcPointShape(p.type, p.gain, p.q, shapes.back().data());
-    }
-    Row sum, row, curve;
-    for (auto _ : state) {
-        sum.fill(0);
-        for (size_t i = 0; i < channel.points.size(); ++i) {
-            if (channel.points[i].off)
-                continue;
-            FloorChannel::place(shapes[i], channel.curveIndex(channel.points[i].freq), row);
-            for (int j = 0; j < kEQCurveSamples; ++j)
-                sum[j] += row[j];
+    for (int holder = kChannels - 1; holder >= 0; --holder) {
+        showHolder(tuned.set(), holder);
+        tuned.finishTurn();
+        const int j = firstDifference(tuned);
+        if (j >= 0) {
+            state.SkipWithError(("channel " + std::to_string(holder + 1) + " differs from the graph's curve at sample " +
+                                 std::to_string(j))
+                                    .c_str());
+            return;
         }
-        curve = sum;
-        benchmark::DoNotOptimize(curve.data());
+    }
+    const FloorChannel channel(tuned);
+    const FloorSum floor(channel);
+    Row sum;
+    for (auto _ : state) {
+        floor.add(sum);
+        benchmark::DoNotOptimize(sum.data());
         benchmark::ClobberMemory();
     }
 }
@@ -209,7 +259,7 @@ void BM_ChannelCurveColdFloor(benchmark::State& state)
     const FloorChannel channel(tuned);
     const std::vector<double> peaking = phiTable(0), shelf = phiTable(136), pass = phiTable(116);
     Shape shape;
-    Row sum, row;
+    Row sum;
     for (auto _ : state) {
         sum.fill(0);
         for (const FloorPoint& p : channel.points) {
@@ -223,11 +273,8 @@ void BM_ChannelCurveColdFloor(benchmark::State& state)
                 const double d = polynomial(c.a0, c.a1, c.a2, phi[k]);
                 shape[k] = float(10 * std::log10(n / d) - offset) * multiplier;
             }
-            if (p.off)
-                continue;
-            FloorChannel::place(shape, channel.curveIndex(p.freq), row);
-            for (int j = 0; j < kEQCurveSamples; ++j)
-                sum[j] += row[j];
+            if (!p.off)
+                FloorChannel::addShape(shape, channel.curveIndex(p.freq), sum);
         }
         benchmark::DoNotOptimize(sum.data());
         benchmark::ClobberMemory();

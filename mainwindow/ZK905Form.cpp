@@ -77,10 +77,7 @@ ZK905Form::ZK905Form(QWidget* parent)
     emit m_ui->title_ck_mode->toggled(false);
 
     m_ui->main_widget_LFilter->mFreqEdit()->mSetSpecialValueText(20600, QStringLiteral("OFF"));
-    m_baseStyleSheet = styleSheet();
-    // The sheet of the start size; the first resize then finds it unchanged
-    // and does not restyle the whole form a second time.
-    setStyleSheet(m_baseStyleSheet + mScaledRules(1.0));
+    mApplyStartStyleSheet();
 
     mSetupDialogs();
     mSetupChannelButtons();

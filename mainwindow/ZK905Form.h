@@ -62,6 +62,10 @@ public:
     // For tests: how many of mConnectSignals' connections were made.
     int mSignalConnectionCount() const { return m_signalConnections; }
 
+    // The rules the window's style sheet adds to the form's at a height of
+    // factor x its start height.
+    static QString mScaledRules(double factor);
+
     // Asks for a scene file name (parent, caption, directory, filter); empty
     // when cancelled. QFileDialog asks unless a test answers instead.
     using FileNameQuestion =
@@ -205,7 +209,7 @@ private:
     friend class tst_MainWindowBindings;
 
     // Scaling and keys (ZK905FormScaling.cpp).
-    QString mScaledRules(double factor) const;
+    void mApplyStartStyleSheet();
     bool mDealNavigationKey(QKeyEvent* event);
     bool mMoveFocus(ZrFocusSwitchMatrix* matrix, int key, Qt::KeyboardModifiers modifiers);
     void mTrackTabKey(QKeyEvent* event);

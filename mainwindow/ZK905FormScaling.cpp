@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QStyle>
 
 namespace {
 
@@ -90,7 +91,21 @@ void ZK905Form::resizeEvent(QResizeEvent* event)
     setStyleSheet(sheet);
 }
 
-QString ZK905Form::mScaledRules(double factor) const
+// The sheet of the start size, set before the first show: the first resize
+// then finds it unchanged and does not restyle the whole form a second time.
+void ZK905Form::mApplyStartStyleSheet()
+{
+    m_baseStyleSheet = styleSheet();
+    setStyleSheet(m_baseStyleSheet + mScaledRules(1.0));
+    // Qt reads a window's sheet when a child first asks for its style (here
+    // while setupUi built the form) and keeps that reading until the window
+    // is polished at its first show. The polish reads the sheet afresh only
+    // when the window's own style was asked for before; without that the
+    // window would first show the form's sheet without the scaled rules.
+    style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+}
+
+QString ZK905Form::mScaledRules(double factor)
 {
     QString rules;
     for (const ScaledRule& rule : ScaledRules) {

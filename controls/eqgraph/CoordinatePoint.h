@@ -14,6 +14,9 @@ public:
 
     float mX() const { return m_xValue; }
     float mY() const { return m_yValue; }
+    // The value alone, for the samples of a curve: 512 of them change at
+    // every curve update and nothing follows a sample.
+    void mStoreY(float y) { m_yValue = y; }
 
 protected:
     float m_xValue = 0.0f;

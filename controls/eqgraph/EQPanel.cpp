@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -136,15 +137,19 @@ void EQPanel::mUpdateChannelCurve(int index)
     if (!set->mIsCurveEnabled())
         return;
     CoordinateSerialCurve* curve = m_curveList[index];
-    std::array<float, kEQCurveSamples> sum{};
+    QVarLengthArray<const float*, 40> responses;
     for (int i = 0; i < set->mCount(); ++i) {
         GraphicsEQPoint* point = set->mPoint(i);
-        if (point->mIsPointEnabled())
-            point->mAddResponse(sum.data(), mCurveIndex(curve, point->mX()));
+        if (!point->mIsPointEnabled())
+            continue;
+        if (const float* response = point->mPlacedResponse(mCurveIndex(curve, point->mX())))
+            responses.append(response);
     }
+    std::array<float, kEQCurveSamples> sum;
+    sumPlacedResponses(responses.constData(), responses.size(), sum.data());
     const QList<CoordinatePoint*>& samples = curve->m_points;
     for (int j = 0; j < kEQCurveSamples && j < samples.size(); ++j)
-        samples[j]->mSetY(sum[j], false, false, true);
+        samples[j]->mStoreY(sum[j]);
 }
 
 // Every curve has the samples of m_sampleFrequencies, which climb with the

@@ -311,14 +311,26 @@ void placePointShape(int type, float freq, const float* shape, float* row, int c
     std::fill(row + end, row + kEQCurveSamples, shape[kEQCurveSamples - 1]);
 }
 
-void addPointShape(int type, float freq, const float* shape, float* sum, int c)
+// A slice of the sum is kept in registers while every response adds its
+// part, so the sum is stored once and never read back.
+void sumPlacedResponses(const float* const* responses, int count, float* sum)
 {
-    if (eqPassFilterIsOff(type, freq))
-        return;
-    float row[kEQCurveSamples];
-    placePointShape(type, freq, shape, row, c);
-    for (int j = 0; j < kEQCurveSamples; ++j)
-        sum[j] += row[j];
+    using Lanes = float __attribute__((vector_size(16)));
+    constexpr int LaneFloats = int(sizeof(Lanes) / sizeof(float));
+    constexpr int SliceLanes = 8;
+    constexpr int Slice = SliceLanes * LaneFloats;
+    static_assert(kEQCurveSamples % Slice == 0, "the curve is whole slices");
+    for (int start = 0; start < kEQCurveSamples; start += Slice) {
+        Lanes slice[SliceLanes] = {};
+        for (int r = 0; r < count; ++r) {
+            for (int k = 0; k < SliceLanes; ++k) {
+                Lanes part;
+                std::memcpy(&part, responses[r] + start + k * LaneFloats, sizeof part);
+                slice[k] += part;
+            }
+        }
+        std::memcpy(sum + start, slice, sizeof slice);
+    }
 }
 
 void calcPointResponse(int type, float freq, float gain, float q, float* row, int c)

@@ -62,7 +62,8 @@ void calcPointShape(int type, float gain, float q, float* shape);
 // Places a sampled shape at curve index c into row (512 floats); a pass
 // filter that is off gives a row of zeros.
 void placePointShape(int type, float freq, const float* shape, float* row, int c);
-// The same, added to sum (512 floats).
-void addPointShape(int type, float freq, const float* shape, float* sum, int c);
+// sum (512 floats) = the sum of count placed responses of 512 floats each,
+// added in their order.
+void sumPlacedResponses(const float* const* responses, int count, float* sum);
 // Both steps: row (512 floats) gets the point's response at curve index c.
 void calcPointResponse(int type, float freq, float gain, float q, float* row, int c);

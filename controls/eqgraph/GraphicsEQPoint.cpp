@@ -125,9 +125,11 @@ void GraphicsEQPoint::mEmitValueSignals()
     emit mValueChangedSlopType(m_curve);
 }
 
-void GraphicsEQPoint::mAddResponse(float* sum, int c)
+const float* GraphicsEQPoint::mPlacedResponse(int c)
 {
-    m_shapes[m_currentState].mAddResponse(m_curve, mX(), mY(), m_qValue, sum, c);
+    if (eqPassFilterIsOff(m_curve, mX()))
+        return nullptr;
+    return m_currentShape->mPlaced(m_curve, mY(), m_qValue, c);
 }
 
 void GraphicsEQPoint::mSetX(float x, bool bUpdate, bool bEmit, bool bNoAdjust)
@@ -190,6 +192,7 @@ void GraphicsEQPoint::mChangeState(int n)
         m_currentState = nullptr;
     }
     m_currentState = m_stateValues.value(n);
+    m_currentShape = &m_shapes[m_currentState];
     if (!m_currentState)
         return;
     if (mHolderTakesPointValue()) {

@@ -5,9 +5,10 @@
 #include "device/parameters/EQPointValue.h"
 #include "device/parameters/EQPointValueSlope.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QList>
+
+#include <unordered_map>
 
 class ZrStateValue;
 
@@ -62,8 +63,9 @@ public:
     ZrStateValue* mStateValue(int n) const { return m_stateValues.value(n); }
     void mChangeState(int n);
 
-    // Adds the point's response, placed at curve index c, to sum (512 floats).
-    void mAddResponse(float* sum, int c);
+    // The point's response placed at curve index c (512 floats, valid until
+    // the next call), or none when the point is a pass filter switched off.
+    const float* mPlacedResponse(int c);
 
 signals:
     void mValueChanged(float fGain, float fFreq, float fQValue);
@@ -116,5 +118,7 @@ private:
     float m_qValue = 1.0f;
     int m_curver = CurverType_Linkwitz;
     // One shape per holder: switching back to a channel finds its shapes.
-    QHash<const ZrStateValue*, EQPointShape> m_shapes;
+    // The map keeps its elements in place, so the shown holder's can be kept.
+    std::unordered_map<const ZrStateValue*, EQPointShape> m_shapes;
+    EQPointShape* m_currentShape = &m_shapes[nullptr];
 };

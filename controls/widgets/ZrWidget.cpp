@@ -5,13 +5,17 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace {
 
-// trunc(extent x ratio + 0.5) in extended precision: the halves that the
-// designer layout produces (17.5 and the like) must round up, not fall short.
+// floor(extent x ratio + 0.5) in extended precision: the halves that the
+// designer layout produces (17.5 and the like) must round up, not fall short,
+// and a child left of or above its parent's edge (the form has one at y = -1)
+// must come back to its place at the reference size, not one pixel inside.
 int scaled(long double extent, double ratio)
 {
-    return static_cast<int>(extent * static_cast<long double>(ratio) + 0.5L);
+    return static_cast<int>(std::floor(extent * static_cast<long double>(ratio) + 0.5L));
 }
 
 QList<QWidget*> childWidgets(const QObject* parent)

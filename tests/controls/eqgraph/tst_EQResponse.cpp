@@ -478,18 +478,22 @@ private slots:
     }
 
     // The cached shape must give the same row as a fresh computation after
-    // every kind of change.
+    // every kind of change, placed anywhere on the curve.
     void cachedShapeMatchesFreshResponse()
     {
         EQPointShape cache;
-        struct Step { int type; float freq, gain, q; int c; };
-        const Step steps[] = {{0, 1000, 6, 1, 300},  {0, 2000, 6, 1, 350},  {0, 2000, -6, 1, 350},
-                              {0, 2000, -6, 4, 350}, {1, 2000, -6, 4, 350}, {4, 19.6f, 0, 0.64f, 40},
-                              {4, 50, 0, 0.64f, 60}, {6, 50, 0, 0.64f, 60}};
+        struct Step { int type; float gain, q; int c; };
+        const Step steps[] = {{0, 6, 1, 300},  {0, 6, 1, 350},  {0, -6, 1, 350}, {0, -6, 4, 350},
+                              {1, -6, 4, 350}, {1, -6, 4, 0},   {1, -6, 4, 511}, {4, 0, 0.64f, 60},
+                              {6, 0, 0.64f, 60}, {6, 0, 0.64f, 255}, {6, 0, 0.64f, 256}};
         for (const Step& s : steps) {
-            Row cached{};
-            cache.mAddResponse(s.type, s.freq, s.gain, s.q, cached.data(), s.c);
-            QCOMPARE(cached, response(s.type, s.freq, s.gain, s.q, s.c));
+            const float* placed = cache.mPlaced(s.type, s.gain, s.q, s.c);
+            const Row cached = [placed] {
+                Row row;
+                std::copy(placed, placed + kEQCurveSamples, row.begin());
+                return row;
+            }();
+            QCOMPARE(cached, response(s.type, 1000, s.gain, s.q, s.c));
         }
     }
 };

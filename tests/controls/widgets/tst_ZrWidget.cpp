@@ -48,7 +48,7 @@ void tst_ZrWidget::placesChildAtRecordedFractions_data()
     QTest::addColumn<QSize>("newSize");
     QTest::addColumn<QRect>("expected");
 
-    // Each edge is trunc(new extent x fraction + 0.5); halves round up.
+    // Each edge is floor(new extent x fraction + 0.5); halves round up.
     QTest::newRow("half size, height 17.5 -> 18") << QRect(120, 70, 240, 35) << QSize(600, 350) << QRect(60, 35, 120, 18);
     // Exact products of the stored (binary) fractions decide the ties: 1/1200 is stored just
     // above its value, so 600 x it passes 0.5 and gives 1; 1/700 and 5/700 are stored just
@@ -57,7 +57,7 @@ void tst_ZrWidget::placesChildAtRecordedFractions_data()
     QTest::newRow("double size") << QRect(120, 70, 240, 35) << QSize(2400, 1400) << QRect(240, 140, 480, 70);
     QTest::newRow("small square") << QRect(120, 70, 240, 35) << QSize(100, 100) << QRect(10, 10, 20, 5);
     QTest::newRow("mixed halves") << QRect(3, 3, 5, 5) << QSize(400, 350) << QRect(1, 2, 2, 2);
-    QTest::newRow("negative offsets truncate toward zero") << QRect(-20, -10, 50, 30) << QSize(600, 350) << QRect(-9, -4, 25, 15);
+    QTest::newRow("negative offsets scale like positive ones") << QRect(-20, -10, 50, 30) << QSize(600, 350) << QRect(-10, -5, 25, 15);
     QTest::newRow("width only") << QRect(600, 350, 300, 175) << QSize(1500, 700) << QRect(750, 350, 375, 175);
 }
 
@@ -75,7 +75,7 @@ void tst_ZrWidget::placesChildAtRecordedFractions()
 void tst_ZrWidget::returnsExactlyToReferenceSize()
 {
     const QList<QRect> layout = {QRect(120, 70, 240, 35), QRect(7, 699, 1193, 1), QRect(333, 111, 17, 13),
-                                 QRect(1199, 0, 1, 700)};
+                                 QRect(1199, 0, 1, 700), QRect(5, -1, 24, 12)};
     Panel p(layout);
     for (const QSize& size : {QSize(600, 350), QSize(1001, 577), QSize(1200, 700)})
         p.panel->resize(size);
