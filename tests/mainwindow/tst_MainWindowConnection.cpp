@@ -178,12 +178,14 @@ private slots:
         QString shown;
         QList<QByteArray> linkWhileShown;
         QString lookWhileShown;
+        bool disconnectedWhileShown = false;
         ModalAnswerer answer([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (!box)
                 return;
             shown = box->text() + " [" + box->button(QMessageBox::Ok)->text() + "]";
-            QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 1000);
+            disconnectedWhileShown =
+                QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 1000);
             linkWhileShown = bytesOf(fix.framesAt(0, 3));
             lookWhileShown = lookOf(fix);
             box->button(QMessageBox::Ok)->click();
@@ -192,6 +194,7 @@ private slots:
         QVERIFY(fix.waitForIdle());
         QVERIFY2(answer.answered(), qPrintable(answer.failure()));
         QCOMPARE(shown, message + " [" + ok + "]");
+        QVERIFY(disconnectedWhileShown);
         QCOMPARE(linkWhileShown, (QList<QByteArray>{ConnectFrame, KeepAliveFrame, DisconnectFrame}));
         QCOMPARE(lookWhileShown, looksIn(language).disconnected);
 

@@ -132,8 +132,6 @@ const KnownMisfit KnownMisfits[] = {
     // The strip's 80 px position list less its 20 px arrow: four 14 px
     // characters and a "+" need 63.
     {R"(^main_widget_ch\d/QComboBox: 前(左\+前右|左\+后左|右\+后右) )", "zh"},
-    // The 56 px unit buttons less their 24 px indicator: two characters need 28.
-    {R"(^main_widget_chcontrol/main_checkbox_(cm: 厘米|inch: 英寸) )", "zh"},
     // The band numbers: 12 px figures in 8 px.
     {R"(^main_widget_eqParams/eqParams_widget_pp/eqParams_widget_eqs/eqs_widget_eqs/eq\d+/QLabel: \d\d )", "zh en"},
     // The number row's caption lies a pixel above its row: 12 px in 11.
@@ -141,8 +139,6 @@ const KnownMisfit KnownMisfits[] = {
     // The filter panels' 37 px captions: three 14 px characters need 42.
     {R"(^main_widget_eqParams/eqsParam_widget_slop/main_widget_[HL]Filter/QLabel: (类型：|频率：|斜率：) )", "zh"},
     {R"(^main_widget_eqParams/eqsParam_widget_slop/main_widget_[HL]Filter/QLabel: Slope: )", "en"},
-    // The last free-link box is cut by the row's end: "CH8" needs 21 of 20.
-    {R"(^main_widget_freellink/QCheckBox: CH8 )", "zh en"},
 };
 
 } // namespace
