@@ -205,14 +205,13 @@ private slots:
         QVERIFY(fix.framesAt(0, 4).isEmpty());
     }
 
-    // No answer to the connect: the window connects until the reply time-out
-    // (1 s here), then shows the disconnected look again.
+    // No answer to the connect: the window connects until the reply time-out,
+    // then shows the disconnected look again.
     void silentDeviceEndsInTheDisconnectedLook()
     {
         MainWindowFixture fix;
         fix.amp().dropReply(SimulatedFrame::at(0, 3));
         QVERIFY(fix.clickConnect());
-        QTest::qWait(150);
         QCOMPARE(lookOf(fix), looksIn("English").connecting);
         QVERIFY(fix.waitForIdle());
         QCOMPARE(lookOf(fix), looksIn("English").disconnected);

@@ -1,25 +1,18 @@
 #include "tests/support/SimulatedDeviceFixture.h"
 
-namespace {
-
-// A reply that comes, however late a loaded machine makes it, never times
-// out; one the amplifier will never send times out at once.
-constexpr int AnsweredTimeoutMs = 60000;
-constexpr int LostTimeoutMs = 20;
-
-}  // namespace
+#include "tests/support/LossOnlyTimeouts.h"
 
 SimulatedDeviceFixture::SimulatedDeviceFixture()
 {
     setHidBackend(&m_amp);
     m_model = std::make_unique<DeviceModelFixture>();
-    m_amp.watchReplies([this](bool answered) { m_model->setReplyTimeout(answered ? AnsweredTimeoutMs : LostTimeoutMs); });
+    LossOnlyTimeouts::watch(m_amp, *device().mGetCommunicationRule());
     device().mSelectDevice(m_amp.enumerate().at(0));
 }
 
 SimulatedDeviceFixture::~SimulatedDeviceFixture()
 {
-    m_amp.watchReplies(nullptr);
+    LossOnlyTimeouts::unwatch(m_amp);
     m_amp.releaseHeldReplies();  // the transport waits for its reader as it closes
     m_model.reset();
     setHidBackend(nullptr);

@@ -3,6 +3,7 @@
 #include "device/protocol/CommunicationRuleZK905.h"
 #include "device/transport/QHID.h"
 #include "platform/VersionBlock.h"
+#include "tests/support/LossOnlyTimeouts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
     model.mGetHID()->mSetReadPause(0);
     model.mGetRuleZK905()->mSetKeepAliveInterval(60000);
     model.mSetStatusInterval(60000);
-    model.mGetCommunicationRule()->mSetDefaultTimeout(1000);
+    LossOnlyTimeouts::watch(m_amp, *model.mGetCommunicationRule());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qFatal("MainWindowFixture: the window was never exposed");
@@ -34,6 +35,7 @@ MainWindowFixture::MainWindowFixture(Amplifier amplifier)
 MainWindowFixture::~MainWindowFixture()
 {
     destroyWindow();
+    LossOnlyTimeouts::unwatch(m_amp);
     setHotplugMonitorFactory(nullptr);
     setHidBackend(nullptr);
 }

@@ -12,11 +12,11 @@
 #include <memory>
 
 // The main window as the program starts it (built, then shown), on the
-// simulated amplifier, with the model's timers shortened like those of
-// SimulatedDeviceFixture, but with a 1 s reply time-out that a loaded machine
-// running the sanitizers does not miss: no reader pause, keep-alive
-// and status poll one minute apart. Hot-plug notifications come from the test
-// (hotplug()). Whatever cannot be set up stops the test program with a message.
+// simulated amplifier, with the model's timers set like those of
+// SimulatedDeviceFixture: no reader pause, keep-alive and status poll one
+// minute apart, and only a reply that never comes times out. Hot-plug
+// notifications come from the test (hotplug()). Whatever cannot be set up
+// stops the test program with a message.
 class MainWindowFixture
 {
 public:
