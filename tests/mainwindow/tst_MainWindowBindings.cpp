@@ -227,7 +227,9 @@ float storedDelay(int channel)
 
 ZrLineEdit* delayEdit(Fixture& f, int channel)
 {
-    return (delays(f)->*DelayEdits[channel - 1].edit)();
+    ZrCombinationWidgetSC* panel = delays(f);
+    const auto edit = DelayEdits[channel - 1].edit;
+    return (panel->*edit)();
 }
 
 } // namespace
