@@ -77,7 +77,8 @@ ZK905Form::ZK905Form(QWidget* parent)
     emit m_ui->title_ck_mode->toggled(false);
 
     m_ui->main_widget_LFilter->mFreqEdit()->mSetSpecialValueText(20600, QStringLiteral("OFF"));
-    mApplyStartStyleSheet();
+    m_baseStyleSheet = styleSheet();
+    mApplyStartStyleSheet(this, m_baseStyleSheet);
 
     mSetupDialogs();
     mSetupChannelButtons();

@@ -65,6 +65,12 @@ public:
     // The rules the window's style sheet adds to the form's at a height of
     // factor x its start height.
     static QString mScaledRules(double factor);
+    // The window's sheet (the form's own and the scaled rules) set on a
+    // window built from the form: at its start height before it is first
+    // shown, and at factor x that height once it has changed. The plain form
+    // of the benchmarks is styled by the same two.
+    static void mApplyStartStyleSheet(QWidget* window, const QString& formSheet);
+    static void mApplyScaledStyleSheet(QWidget* window, const QString& formSheet, double factor);
 
     // Asks for a scene file name (parent, caption, directory, filter); empty
     // when cancelled. QFileDialog asks unless a test answers instead.
@@ -209,7 +215,6 @@ private:
     friend class tst_MainWindowBindings;
 
     // Scaling and keys (ZK905FormScaling.cpp).
-    void mApplyStartStyleSheet();
     bool mDealNavigationKey(QKeyEvent* event);
     bool mMoveFocus(ZrFocusSwitchMatrix* matrix, int key, Qt::KeyboardModifiers modifiers);
     void mTrackTabKey(QKeyEvent* event);

@@ -76,33 +76,36 @@ void ZK905Form::resizeEvent(QResizeEvent* event)
         reference->originalSize = size();
         RadioUSerData::mAttach(this, reference);
     }
-    const double factor = double(event->size().height()) / reference->originalSize.height();
-    const QString sheet = m_baseStyleSheet + mScaledRules(factor);
+    mApplyScaledStyleSheet(this, m_baseStyleSheet, double(event->size().height()) / reference->originalSize.height());
+}
+
+void ZK905Form::mApplyScaledStyleSheet(QWidget* window, const QString& formSheet, double factor)
+{
+    const QString sheet = formSheet + mScaledRules(factor);
     // A change of width alone gives the same sheet: restyling 240 widgets
     // for it would only cost time.
-    if (sheet == styleSheet())
+    if (sheet == window->styleSheet())
         return;
     // Qt restyles a shown window's whole tree twice when its sheet is
     // replaced (once from the window's children, once more from the window).
     // Taking the old sheet off first restyles it once without a sheet, which
     // is cheaper, and once with the new one: the same result for a quarter
     // less work at each step.
-    setStyleSheet(QString());
-    setStyleSheet(sheet);
+    window->setStyleSheet(QString());
+    window->setStyleSheet(sheet);
 }
 
 // The sheet of the start size, set before the first show: the first resize
 // then finds it unchanged and does not restyle the whole form a second time.
-void ZK905Form::mApplyStartStyleSheet()
+void ZK905Form::mApplyStartStyleSheet(QWidget* window, const QString& formSheet)
 {
-    m_baseStyleSheet = styleSheet();
-    setStyleSheet(m_baseStyleSheet + mScaledRules(1.0));
+    window->setStyleSheet(formSheet + mScaledRules(1.0));
     // Qt reads a window's sheet when a child first asks for its style (here
     // while setupUi built the form) and keeps that reading until the window
     // is polished at its first show. The polish reads the sheet afresh only
     // when the window's own style was asked for before; without that the
     // window would first show the form's sheet without the scaled rules.
-    style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
 }
 
 QString ZK905Form::mScaledRules(double factor)

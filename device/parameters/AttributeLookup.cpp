@@ -1,5 +1,7 @@
 #include "device/parameters/AttributeLookup.h"
 
+#include "device/parameters/AttributeID.h"
+
 AttributeLookup attributeLookupOf(const QList<ZrDeviceAttribute*>& attributes)
 {
     return [&attributes](int id) -> ZrDeviceAttribute* {
@@ -18,4 +20,10 @@ QVariant attributeValue(const AttributeLookup& find, int id)
 {
     const ZrDeviceAttribute* attribute = find(id);
     return attribute ? attribute->mGetValue() : QVariant();
+}
+
+void setChannelValues(const AttributeLookup& find, int channel, const QVector<QVariant>& values)
+{
+    for (int k = 0; k < values.size(); ++k)
+        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
 }

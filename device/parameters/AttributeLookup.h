@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -25,3 +26,6 @@ void setAttributeValue(const AttributeLookup& find, int id, T value)
     if (ZrDeviceAttribute* attribute = find(id))
         attribute->mSetValue(value);
 }
+
+// Sets a channel's parameters k = 0, 1, ... to the values in that order.
+void setChannelValues(const AttributeLookup& find, int channel, const QVector<QVariant>& values);

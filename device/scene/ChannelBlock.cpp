@@ -36,7 +36,7 @@ bool ChannelBlock::mDecode(const QByteArray& block, int channel, const Attribute
 {
     if (block.size() != Size || !mIsChannel(channel))
         return false;
-    mDecodeHead(block.constData(), channel, find);
+    setChannelValues(find, channel, mReadHead(block.constData()));
     for (int band = 1; band <= BandCount; ++band) {
         const char* wire = block.constData() + HeadSize + WirePointSize * (band - 1);
         setAttributeValue(find, channelPEQAttributeID(channel, band), mPointFromWire(wire));
@@ -69,13 +69,6 @@ QVector<QVariant> ChannelBlock::mReadHead(const char* head)
         QVariant::fromValue(readPacked<EQPointValueSlope>(head + LowPassOffset)),
         head[EQPassOffset] != 0,
     };
-}
-
-void ChannelBlock::mDecodeHead(const char* head, int channel, const AttributeLookup& find)
-{
-    const QVector<QVariant> values = mReadHead(head);
-    for (int k = 0; k < values.size(); ++k)
-        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
 }
 
 void ChannelBlock::mEncodeHead(char* head, int channel, const AttributeLookup& find)

@@ -29,7 +29,6 @@ public:
     // Head fields, shared with the scene channel block; `head` holds HeadSize
     // bytes. Read gives them in k order as the typed setters take them.
     static QVector<QVariant> mReadHead(const char* head);
-    static void mDecodeHead(const char* head, int channel, const AttributeLookup& find);
     static void mEncodeHead(char* head, int channel, const AttributeLookup& find);
 
     // Wire point: float frequency, gain code (dB x 10 + 120), Q code (Q x 10).

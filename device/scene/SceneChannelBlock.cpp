@@ -60,9 +60,7 @@ bool SceneChannelBlock::mIsValid(const char* block)
 
 void SceneChannelBlock::mDecode(const char* block, int channel, const AttributeLookup& find)
 {
-    const QVector<QVariant> values = mRead(block);
-    for (int k = 0; k < values.size(); ++k)
-        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
+    setChannelValues(find, channel, mRead(block));
 }
 
 void SceneChannelBlock::mEncode(char* block, int channel, const AttributeLookup& find)

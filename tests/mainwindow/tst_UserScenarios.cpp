@@ -2,6 +2,7 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
+#include "tests/mainwindow/support/WireFrames.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
@@ -305,11 +306,7 @@ private slots:
         const EQPointValue band = bandOf(fix, 1, 5);
         QVERIFY2(band.gain > 0, qPrintable(described(band)));
         QCOMPARE(bandOf(fix, 2, 5), band);
-        QList<SimulatedFrame> writes;
-        for (const SimulatedFrame& frame : fix.amp().frames()) {
-            if (frame.isWrite())
-                writes << frame;
-        }
+        const QList<SimulatedFrame> writes = WireFrames::writesOf(fix.amp().frames());
         QVERIFY(!writes.isEmpty());
         QVERIFY2(writes.first().isAt(0, 33), "the link did not go first");
         for (const SimulatedFrame& frame : writes)

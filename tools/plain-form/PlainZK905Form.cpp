@@ -5,7 +5,6 @@
 #include "mainwindow/ZK905Form.h"
 
 #include <QResizeEvent>
-#include <QStyle>
 
 namespace {
 
@@ -19,20 +18,14 @@ PlainZK905Form::PlainZK905Form()
     m_ui->setupUi(this);
     resize(1200, StartHeight);
     m_formSheet = styleSheet();
-    setStyleSheet(m_formSheet + ZK905Form::mScaledRules(1.0));
-    // Without this Qt would first show the form's sheet alone: it keeps the
-    // reading its children took while the form was built (see the window's
-    // start sheet).
-    style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    ZK905Form::mApplyStartStyleSheet(this, m_formSheet);
 }
 
 PlainZK905Form::~PlainZK905Form() = default;
 
-// Every change of height takes the sheet of the new height.
+// Every change of height takes the sheet of the new height, as the window's does.
 void PlainZK905Form::resizeEvent(QResizeEvent* event)
 {
     ZrWidget::resizeEvent(event);
-    const QSize old = event->oldSize();
-    if (old.isValid() && old.height() != event->size().height())
-        setStyleSheet(m_formSheet + ZK905Form::mScaledRules(double(event->size().height()) / StartHeight));
+    ZK905Form::mApplyScaledStyleSheet(this, m_formSheet, double(event->size().height()) / StartHeight);
 }

@@ -6,6 +6,7 @@
 #include "device/protocol/ZrRequestCMDZK905.h"
 #include "device/protocol/ZrRequestZK905.h"
 #include "device/transport/QHID.h"
+#include "tests/support/LossOnlyTimeouts.h"
 #include "tests/support/SimulatedAmplifier.h"
 
 #include <QtTest>
@@ -38,13 +39,10 @@ ZrRequestZK905* read(int group, int index, const QVariant& value = QVariant())
 // loaded machine makes it.
 ZrRequestZK905* soonTimedOut(ZrRequestZK905* r)
 {
-    r->mSetTimeout(20);
+    r->mSetTimeout(LossOnlyTimeouts::LostTimeoutMs);
     return r;
 }
 
-// Longer than any reply takes, however loaded the machine: only a reply the
-// amplifier never sends reaches it.
-constexpr int LossOnlyTimeoutMs = 60000;
 constexpr int PatienceMs = 20000;
 
 QByteArray floatPayload(float f)
@@ -85,12 +83,7 @@ private:
     }
     QList<SimulatedFrame> framesAt(int group, int index) const
     {
-        QList<SimulatedFrame> found;
-        for (const SimulatedFrame& f : m_amp->frames()) {
-            if (f.isAt(group, index))
-                found.append(f);
-        }
-        return found;
+        return SimulatedFrame::framesAt(m_amp->frames(), group, index);
     }
 
 private slots:
@@ -105,7 +98,7 @@ private slots:
         hid->mSetDeviceInterface(m_amp->enumerate().at(0));
         QVERIFY(hid->open(QIODevice::ReadWrite));
         m_engine = new CommunicationRuleZK905(std::move(hid));
-        m_engine->mSetDefaultTimeout(LossOnlyTimeoutMs);
+        m_engine->mSetDefaultTimeout(LossOnlyTimeouts::AnsweredTimeoutMs);
         m_engine->mSetKeepAliveInterval(60000);
         m_now = QTime(12, 0);
         m_engine->mSetClock([this] { return m_now; });

@@ -134,12 +134,7 @@ bool MainWindowFixture::waitForIdle(int timeoutMs)
 
 QList<SimulatedFrame> MainWindowFixture::framesAt(int group, int index) const
 {
-    QList<SimulatedFrame> found;
-    for (const SimulatedFrame& frame : m_amp.frames()) {
-        if (frame.isAt(group, index))
-            found.append(frame);
-    }
-    return found;
+    return SimulatedFrame::framesAt(m_amp.frames(), group, index);
 }
 
 void MainWindowFixture::destroyWindow()
