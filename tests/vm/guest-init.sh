@@ -7,6 +7,8 @@
 # ended on the console ("zk905-guest: exit status N") and powers off.
 /bin/busybox --install -s /bin
 export PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin
+# Libraries that run-guest.sh found outside /usr and /lib on the host.
+export LD_LIBRARY_PATH=/opt/zk905/lib
 
 uptime() {
     cut -d' ' -f1 /proc/uptime

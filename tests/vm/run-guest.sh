@@ -8,8 +8,12 @@
 # Debian's rules, and the program with the libraries ldd names. On top, as
 # the README has a user install them: packaging/70-zk905.rules, the rule's
 # helper (cmake --install <build dir> --component udev) and
-# packaging/zk905-usbhid.conf. Software emulation, unless KVM shows the guest
-# booting within a few seconds. Fails, saying why, when the guest cannot run.
+# packaging/zk905-usbhid.conf. Nothing lies in the guest at its path in the
+# build tree, which may be under /tmp or /run, where the guest mounts empty
+# folders: the program is /opt/zk905/bin/<its name>, and libraries from
+# outside /usr and /lib are in /opt/zk905/lib. Software emulation, unless KVM
+# shows the guest booting within a few seconds. Fails, saying why, when the
+# guest cannot run.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(cd "$1" && pwd)
@@ -64,19 +68,33 @@ fetch_kernel() {
     rm -rf "$kernel_dir" && mv "$kernel_dir.new" "$kernel_dir"
 }
 
-# Every library that ldd names for the programs, at its own path in the guest.
+# The libraries that ldd names for a program, one a line.
+libraries_of() {
+    local found
+    found=$(ldd "$1" 2>/dev/null) || return 0  # a script, or static
+    ! grep 'not found' <<<"$found" || fail "$1: a library is missing"
+    sed -n 's|^\t\(.* => \)\?\(/.*\) (0x[0-9a-f]*)$|\2|p' <<<"$found"
+}
+
+# Every library that ldd names for the programs: the system's at their own
+# paths (the loader's path is written in every program), any other in
+# /opt/zk905/lib, which the guest's LD_LIBRARY_PATH names.
 install_libraries() {
-    local file libraries library
+    local file libraries library target
     for file in "$@"; do
-        libraries=$(ldd "$file" 2>/dev/null) || continue  # a script, or static
-        ! grep 'not found' <<<"$libraries" || fail "$file: a library is missing"
-        for library in $(grep -o '/[^ ]*' <<<"$libraries"); do
-            [ -e "$root$library" ] || { mkdir -p "$root$(dirname "$library")" && cp -L "$library" "$root$library"; }
-        done
+        libraries=$(libraries_of "$file")
+        [ -n "$libraries" ] || continue
+        while IFS= read -r library; do
+            case $library in
+                /usr/* | /lib*) target=$root$library ;;
+                *) target=$root/opt/zk905/lib/$(basename "$library") ;;
+            esac
+            [ -e "$target" ] || { mkdir -p "$(dirname "$target")" && cp -L "$library" "$target"; }
+        done <<<"$libraries"
     done
 }
 
-# Programs at their own paths in the guest, with their libraries.
+# The system's programs at their own paths in the guest, with their libraries.
 install_programs() {
     local file
     for file in "$@"; do
@@ -106,14 +124,20 @@ make_root() {
     cp "$source_dir/packaging/70-zk905.rules" "$root/etc/udev/rules.d/"
     cp "$source_dir/packaging/zk905-usbhid.conf" "$root/etc/modprobe.d/"
     cmake --install "$build_dir" --component udev --prefix "$root/usr/local" >/dev/null
-    install_libraries $(find "$root/usr/local" -type f -perm -u+x)
+    local helpers
+    mapfile -d '' -t helpers < <(find "$root/usr/local" -type f -perm -u+x -print0)
+    install_libraries "${helpers[@]}"
 
-    install_programs "$program"
+    local guest_program
+    guest_program=/opt/zk905/bin/$(basename "$program")
+    mkdir -p "$root/opt/zk905/bin"
+    cp -L "$program" "$root$guest_program"
+    install_libraries "$program"
     cp "$source_dir/tests/lsan.supp" "$root/opt/zk905/"
     {
         echo "export LSAN_OPTIONS=suppressions=/opt/zk905/lsan.supp UBSAN_OPTIONS=print_stacktrace=1"
         echo "export QTEST_FUNCTION_TIMEOUT=60000"
-        printf 'exec timeout %d %q' "$((seconds - 30))" "$program"
+        printf 'exec timeout %d %q' "$((seconds - 30))" "$guest_program"
         [ $# = 0 ] || printf ' %q' "$@"
         echo
     } >"$root/opt/zk905/command"
