@@ -30,6 +30,11 @@ namespace {
 constexpr uid_t SeatUser = 1000;
 constexpr uid_t OtherUser = 1001;
 
+// How long to wait for something that does come (a udev event, the restart,
+// the boot loader's records): the guest is emulated, and CI's machine may be
+// loaded, so only a fault should ever reach this.
+constexpr int EventWaitMs = 30000;
+
 // 0 when a process of the user can open the node for reading and writing,
 // else the errno of the open.
 int openAs(uid_t user, const QString& node)
@@ -313,7 +318,7 @@ private slots:
         QSignalSpy arrived(&monitor, &HotplugMonitor::arrived);
         QSignalSpy removed(&monitor, &HotplugMonitor::removed);
         m_amp->unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, EventWaitMs);
         QVERIFY(deviceList().isEmpty());
 
         int listedOnArrival = -1;
@@ -323,7 +328,7 @@ private slots:
             openOnArrival = openAs(SeatUser, m_amp->normal().nodePath());
         });
         plug(*m_amp);
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, EventWaitMs);
         QCOMPARE(listedOnArrival, 1);
         QCOMPARE(openOnArrival, 0);
         QVERIFY(udevSettled());
@@ -383,7 +388,7 @@ private slots:
         connect(&updater, &FirmwareUpdater::mStatusChanged, this, [&](FirmwareUpdater::Status s) { statuses << s; });
         QSignalSpy restarted(m_amp.get(), &UhidAmplifier::restarted);
         updater.mStartUpdate(file);
-        QVERIFY(restarted.wait(5000));
+        QVERIFY(restarted.wait(EventWaitMs));
         QCOMPARE(restarted.first().first().toString(), QString());
         QVERIFY(statuses.isEmpty());
         QVERIFY(m_amp->bootLoaderRecords().isEmpty());
@@ -393,7 +398,7 @@ private slots:
                                                             FirmwareUpdater::Status::Completed}));
         const QStringList expected = QStringList{"open", "cxxx", "read", "codedata"} + blockLog(2)
                                      + QStringList{"constdat"} + blockLog(1) + QStringList{"upinfo ok", "close"};
-        QTRY_COMPARE_WITH_TIMEOUT(m_amp->bootLoaderLog(), expected, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_amp->bootLoaderLog(), expected, EventWaitMs);
         QCOMPARE(m_amp->bootLoaderRecords(), onTheSimulatedBus);
         QCOMPARE(onTheSimulatedBus.size(), 1 + 1 + 32 + 1 + 16 + 1);
         QCOMPARE(onTheSimulatedBus.last().left(10), QByteArray("upinfo\0\0ok", 10));
