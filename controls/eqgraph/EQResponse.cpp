@@ -25,10 +25,11 @@ const double kDbPerNeper = 4.342944819032518; // 10 / ln 10
 // Editors never go below this Q; a Q of 0 (from a file or the device) is
 // drawn with it.
 const float kSmallestQ = 0.4f;
-// Far below this the float coefficients lose the filter: a peaking band's
-// 1 + alpha A rounds to alpha A under a Q of about 2e-7 (a shelf slope near
-// 1e-12) and an end sample comes out 0/0. From here on the curve holds at
-// any gain up to +-60 dB; a smaller Q is drawn as a Q of 0.
+// Far below this the float coefficients lose the filter: at +-60 dB a
+// peaking band's 1 + alpha A rounds to alpha A under a Q of about 2e-7 (a
+// shelf's under a slope near 1e-12) and an end sample comes out 0/0. From
+// here on the curve holds at any gain up to +-60 dB; a smaller Q is drawn
+// as a Q of 0.
 const float kSmallestDrawnQ = 1e-3f;
 
 struct Raw
