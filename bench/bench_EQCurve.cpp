@@ -137,18 +137,20 @@ std::vector<double> phiTable(int halfWidth)
     return table;
 }
 
+// The point's coefficients for the Q it is drawn with.
 void coefficients(const FloorPoint& p, BiquadCoefficients& c)
 {
+    const float q = eqDrawnQ(p.q);
     if (p.type == EQCurveType_Peaking)
-        calcPeakingCoefficients(c, p.freq, p.gain, p.q);
+        calcPeakingCoefficients(c, p.freq, p.gain, q);
     else if (p.type == EQCurveType_LowShelf)
-        calcLowShelfCoefficients(c, p.freq, p.gain, p.q);
+        calcLowShelfCoefficients(c, p.freq, p.gain, q);
     else if (p.type == EQCurveType_HighShelf)
-        calcHighShelfCoefficients(c, p.freq, p.gain, p.q);
+        calcHighShelfCoefficients(c, p.freq, p.gain, q);
     else if (eqIsHighPassType(p.type))
-        calcHighPassCoefficients(c, p.freq, p.gain, p.q);
+        calcHighPassCoefficients(c, p.freq, p.gain, q);
     else
-        calcLowPassCoefficients(c, p.freq, p.gain, p.q);
+        calcLowPassCoefficients(c, p.freq, p.gain, q);
 }
 
 double polynomial(double x0, double x1, double x2, double phi)

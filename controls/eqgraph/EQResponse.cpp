@@ -22,8 +22,15 @@ const double kLowPassOffFrequency = 20600.0;
 const int kShelfHalfWidth = 136;
 const int kPassHalfWidth = 116;
 const double kDbPerNeper = 4.342944819032518; // 10 / ln 10
-// Editors never go below this Q; a smaller one (from a file) would divide by zero.
+// Editors never go below this Q; a Q of 0 (from a file or the device) is
+// drawn with it.
 const float kSmallestQ = 0.4f;
+// Far below this the float coefficients lose the filter: at +-60 dB a
+// peaking band's 1 + alpha A rounds to alpha A under a Q of about 2e-7 (a
+// shelf's under a slope near 1e-12) and an end sample comes out 0/0. From
+// here on the curve holds at any gain up to +-60 dB; a smaller Q is drawn
+// as a Q of 0.
+const float kSmallestDrawnQ = 1e-3f;
 
 struct Raw
 {
@@ -215,6 +222,11 @@ void calcHighPassCoefficients(BiquadCoefficients& c, float /*freq*/, float gain,
     store(c, r);
 }
 
+float eqDrawnQ(float q)
+{
+    return q >= kSmallestDrawnQ ? q : kSmallestQ;
+}
+
 bool eqIsHighPassType(int type)
 {
     switch (type) {
@@ -278,7 +290,7 @@ bool eqPassFilterIsOff(int type, float freq)
 void calcPointShape(int type, float gain, float q, float* shape)
 {
     BiquadCoefficients c;
-    coefficientsFor(type, gain, q > 0 ? q : kSmallestQ, c);
+    coefficientsFor(type, gain, eqDrawnQ(q), c);
     const PhiTable& phi = phiTable(type);
     // Shelves and pass filters are drawn relative to their gain.
     const double offset = type == EQCurveType_Peaking ? 0.0 : double(gain);

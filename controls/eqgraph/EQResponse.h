@@ -48,6 +48,10 @@ void calcHighShelfCoefficients(BiquadCoefficients& c, float freq, float gain, fl
 void calcLowPassCoefficients(BiquadCoefficients& c, float freq, float gain, float q);
 void calcHighPassCoefficients(BiquadCoefficients& c, float freq, float gain, float q);
 
+// The Q a point is drawn with: its own, but a Q too small for the curve
+// (zero, negative, tiny or NaN, from a file or the device) as the editors'
+// smallest, 0.4.
+float eqDrawnQ(float q);
 bool eqIsHighPassType(int type);
 bool eqIsLowPassType(int type);
 float eqSlopeMultiplier(int type);

@@ -6,7 +6,21 @@
 #include "device/protocol/ZrRequest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+// A scene lives in a regular file, or a link to one; saving may also make a
+// new one. A FIFO would block open() until something wrote to it, and a
+// device, socket or folder is no place for a scene: none is opened.
+bool isSceneFilePath(const QString& path, QIODevice::OpenMode mode)
+{
+    const QFileInfo file(path);
+    return file.isFile() || (mode == QIODevice::WriteOnly && !file.exists());
+}
+
+} // namespace
 
 ZrVirtualDevice::ZrVirtualDevice() = default;
 
@@ -141,7 +155,7 @@ void ZrVirtualDevice::mSlotDisConnect()
 bool ZrVirtualDevice::mSaveFile(const QString& path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!isSceneFilePath(path, QIODevice::WriteOnly) || !file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray image = mGetPresetImage();
     if (image.size() != mGetPresetImageSize() || file.write(image) != image.size()) {
@@ -157,7 +171,7 @@ bool ZrVirtualDevice::mSaveFile(const QString& path)
 bool ZrVirtualDevice::mLoadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!isSceneFilePath(path, QIODevice::ReadOnly) || !file.open(QIODevice::ReadOnly))
         return false;
     // One byte more than an image is enough to know the size is wrong.
     const QByteArray image = file.read(mGetPresetImageSize() + 1);

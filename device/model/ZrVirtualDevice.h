@@ -42,13 +42,14 @@ public:
     bool mIsModified() const;
     void mClearModified();
 
-    // Writes the scene image atomically; false, with the modified flag kept,
-    // when anything fails.
+    // Writes the scene image atomically into a regular file, or a new one;
+    // false, with the modified flag kept, when anything fails.
     bool mSaveFile(const QString& path);
     // Uploads the scene while connected and decodes it into the parameters
-    // while disconnected. False, with nothing changed or sent, for a file that
-    // cannot be read or is not a scene, and while connecting or disconnecting,
-    // when the read-out or the closing link would lose it.
+    // while disconnected. False, with nothing changed or sent, for a path that
+    // is no regular file, a file that cannot be read or is not a scene, and
+    // while connecting or disconnecting, when the read-out or the closing
+    // link would lose it.
     bool mLoadFile(const QString& path);
 
 signals:

@@ -15,6 +15,7 @@
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "platform/VersionBlock.h"
+#include "tests/support/FifoWatchdog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -341,6 +342,47 @@ private slots:
         QVERIFY(parameterValues(device()) == before);
         QCOMPARE(WindowParts::strip(*m_fix, 1)->mGainEdit()->text(), shownGain);
         QVERIFY(!device().mIsModified());
+        QVERIFY(m_fix->amp().frames().isEmpty());
+    }
+
+    // A FIFO chosen as the scene file is never opened, which would hold the
+    // window until something wrote to it: the box of a file that cannot be
+    // read or written comes, the FIFO stays, nothing is changed or sent.
+    void aFifoAsTheSceneFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("import") << false << false << "场景文件无法读取";
+        QTest::newRow("import, connected") << false << true << "场景文件无法读取";
+        QTest::newRow("export") << true << false << "场景文件保存失败";
+        QTest::newRow("export, connected") << true << true << "场景文件保存失败";
+    }
+    void aFifoAsTheSceneFileIsRefused()
+    {
+        QFETCH(bool, saving);
+        QFETCH(bool, connected);
+        QFETCH(QString, message);
+        const FifoWatchdog fifo(path("pipe.sce"));
+        if (connected)
+            QVERIFY(m_fix->connectAmplifier());
+        changeSomething();
+        QVERIFY(m_fix->waitForIdle());
+        m_fix->amp().clearFrames();
+        const QList<QVariant> before = parameterValues(device());
+        const QString shownGain = WindowParts::strip(*m_fix, 2)->mGainEdit()->text();
+
+        (saving ? m_saveAnswer : m_openAnswer) = path("pipe.sce");
+        DialogScript script;
+        script.click("FormVersion", "title_btn_close");
+        QVERIFY(fifo.runsUnblocked([&] { (saving ? exportAction() : importAction())->trigger(); }));
+        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QCOMPARE(script.texts(), (QStringList{"提示", message}));
+        QVERIFY(fifo.isStillFifo());
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(parameterValues(device()) == before);
+        QCOMPARE(WindowParts::strip(*m_fix, 2)->mGainEdit()->text(), shownGain);
+        QVERIFY(device().mIsModified());
         QVERIFY(m_fix->amp().frames().isEmpty());
     }
 

@@ -9,7 +9,9 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -393,6 +395,36 @@ private slots:
         const auto& samples = p.panel.mCurves()[0]->m_points;
         QVERIFY(std::isinf(samples[305 - 116]->mY()));
         QVERIFY(std::isfinite(samples[305 - 115]->mY()));
+        QVERIFY(!p.panel.grab().isNull());
+    }
+
+    // A band from a file with a Q too small for the curve leaves the whole
+    // channel curve finite, drawn as with a Q of 0.
+    void tinyQLeavesTheCurveFinite_data()
+    {
+        QTest::addColumn<quint8>("type");
+        QTest::addColumn<float>("q");
+        QTest::newRow("peaking, denormal") << quint8(NormalEQPointType_PEQ) << 1.4e-45f;
+        QTest::newRow("peaking, -0") << quint8(NormalEQPointType_PEQ) << -0.0f;
+        QTest::newRow("peaking, smallest normal") << quint8(NormalEQPointType_PEQ) << FLT_MIN;
+        QTest::newRow("peaking, 1e-10") << quint8(NormalEQPointType_PEQ) << 1e-10f;
+        QTest::newRow("low shelf, denormal") << quint8(NormalEQPointType_LS) << 1.4e-45f;
+        QTest::newRow("high shelf, smallest normal") << quint8(NormalEQPointType_HS) << FLT_MIN;
+    }
+    void tinyQLeavesTheCurveFinite()
+    {
+        QFETCH(quint8, type);
+        QFETCH(float, q);
+        Panel p;
+        p.point(kLowPass)->mSetEQPointValue(EQPointValueSlope{20600, SlopeType_12dB, CurverType_Linkwitz});
+        p.point(kHighPass)->mSetEQPointValue(EQPointValueSlope{19.6f, SlopeType_12dB, CurverType_Linkwitz});
+        p.point(3)->mSetEQPointValue(EQPointValue{0, type, 1000, 9, q});
+        finishEventLoopTurn();
+        const QVector<float> curve = curveValues(p.panel, 0);
+        QVERIFY(std::all_of(curve.begin(), curve.end(), [](float y) { return std::isfinite(y); }));
+        p.point(3)->mSetEQPointValue(EQPointValue{0, type, 1000, 9, 0});
+        finishEventLoopTurn();
+        QCOMPARE(curveValues(p.panel, 0), curve);
         QVERIFY(!p.panel.grab().isNull());
     }
 

@@ -6,10 +6,13 @@
 
 #include <QtTest>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using Row = std::array<float, kEQCurveSamples>;
@@ -424,6 +427,49 @@ private slots:
         QCOMPARE(response(type, 1000, 6, q, 200), response(type, 1000, 6, 0.4f, 200));
     }
 
+    // A Q the float coefficients cannot carry, down to both zeros and the
+    // denormals a file may hold, draws as a Q of 0 with every sample finite;
+    // from the smallest drawn Q on, a band keeps its own Q.
+    void tinyQDrawsAsQZero_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("q");
+        QTest::addColumn<bool>("asZero");
+        const std::pair<const char*, int> types[] = {
+            {"peaking", EQCurveType_Peaking}, {"low shelf", EQCurveType_LowShelf}, {"high shelf", EQCurveType_HighShelf}};
+        const std::tuple<const char*, float, bool> qs[] = {{"+0", 0.0f, true},
+                                                           {"-0", -0.0f, true},
+                                                           {"smallest denormal", 1.4e-45f, true},
+                                                           {"largest denormal", std::nextafter(FLT_MIN, 0.0f), true},
+                                                           {"smallest normal", FLT_MIN, true},
+                                                           {"1.2e-38", 1.2e-38f, true},
+                                                           {"1e-30", 1e-30f, true},
+                                                           {"1e-10", 1e-10f, true},
+                                                           {"1e-7", 1e-7f, true},
+                                                           {"just under a thousandth", std::nextafter(1e-3f, 0.0f), true},
+                                                           {"a thousandth", 1e-3f, false},
+                                                           {"a tenth", 0.1f, false}};
+        for (const auto& [typeName, type] : types) {
+            for (const auto& [qName, q, asZero] : qs)
+                QTest::newRow(qPrintable(QString("%1 Q %2").arg(typeName, qName))) << type << q << asZero;
+        }
+    }
+    void tinyQDrawsAsQZero()
+    {
+        QFETCH(int, type);
+        QFETCH(float, q);
+        QFETCH(bool, asZero);
+        for (float gain : {-60.0f, -24.0f, -6.0f, -0.5f, 0.0f, 0.5f, 6.0f, 13.5f, 24.0f, 60.0f}) {
+            const Row row = response(type, 1000, gain, q, 256);
+            for (int j = 0; j < kEQCurveSamples; ++j) {
+                if (!std::isfinite(row[j]))
+                    QFAIL(qPrintable(QString::asprintf("gain %g row index %d: %g", gain, j, double(row[j]))));
+            }
+            if (gain != 0)
+                QCOMPARE(row == response(type, 1000, gain, 0.0f, 256), asZero);
+        }
+    }
+
     // Every float of every shape and row is the one of the formulas taken
     // sample by sample: gains at both ends and near 0 (where the dB values
     // are tiny and rounding is closest), Q and shelf slope extremes, the
@@ -433,8 +479,8 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QVector<float>>("qs");
-        const QVector<float> peakingQs = {0.4f, 0.5f, 1, 1.41f, 2.5f, 7, 20, 0, -1};
-        const QVector<float> shelfSlopes = {0.1f, 0.4f, 0.5f, 0.71f, 1, 1.5f, 2, 6};
+        const QVector<float> peakingQs = {1e-3f, 0.1f, 0.4f, 0.5f, 1, 1.41f, 2.5f, 7, 20, 25.5f, 0, -1};
+        const QVector<float> shelfSlopes = {1e-3f, 0.1f, 0.4f, 0.5f, 0.71f, 1, 1.5f, 2, 6};
         const QVector<float> passQs = {0.64f, 0.76f, 0.67f, 0.4f, 20};
         QTest::newRow("peaking") << int(EQCurveType_Peaking) << peakingQs;
         QTest::newRow("low shelf") << int(EQCurveType_LowShelf) << shelfSlopes;

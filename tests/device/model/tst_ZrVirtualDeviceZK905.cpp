@@ -6,15 +6,24 @@
 #include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/protocol/CommunicationRule.h"
 #include "device/transport/QHID.h"
+#include "tests/support/FifoWatchdog.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +100,26 @@ private:
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // A socket file, left when its descriptor is closed.
+    static void makeSocket(const QString& path)
+    {
+        QFile::remove(path);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(socket >= 0);
+        const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(socket);
+        QVERIFY(bound);
+    }
+    static mode_t fileType(const QString& path)
+    {
+        struct stat status;
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
     }
     void checkResult(int i, int id, int code)
     {
@@ -653,6 +682,101 @@ private slots:
     void unreadableSceneFileIsRefused()
     {
         QVERIFY(!device().mLoadFile(m_dir.path()));  // a directory opens but cannot be read
+    }
+
+    // Opening a FIFO would block until something wrote to it or read from
+    // it: neither loading nor saving opens one, directly or through a link,
+    // and saving leaves it a FIFO. Nothing changes, nothing is sent.
+    void aFifoIsNeitherOpenedNorReplaced_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("throughLink");
+        for (bool saving : {false, true}) {
+            for (bool connected : {false, true}) {
+                for (bool throughLink : {false, true}) {
+                    QTest::newRow(qPrintable(QString("%1%2%3")
+                                                 .arg(saving ? "save" : "load")
+                                                 .arg(connected ? ", connected" : "")
+                                                 .arg(throughLink ? ", through a link" : "")))
+                        << saving << connected << throughLink;
+                }
+            }
+        }
+    }
+    void aFifoIsNeitherOpenedNorReplaced()
+    {
+        QFETCH(bool, saving);
+        QFETCH(bool, connected);
+        QFETCH(bool, throughLink);
+        loadDefaultScene();
+        const FifoWatchdog fifo(path("fifo.sce"));
+        QFile::remove(path("fifo-link.sce"));
+        QVERIFY(QFile::link(path("fifo.sce"), path("fifo-link.sce")));
+        const QString target = path(throughLink ? "fifo-link.sce" : "fifo.sce");
+        if (connected)
+            connectDevice();
+        const int gain = channelAttributeID(3, AttributeID_ZK905_ChGain);
+        attribute(gain)->mSetValue(-2.0f);
+        QVERIFY(m_fix->waitForIdle());
+        amp().clearFrames();
+        const QVariant before = value(gain);
+
+        bool done = true;
+        QVERIFY(fifo.runsUnblocked([&] { done = saving ? device().mSaveFile(target) : device().mLoadFile(target); }));
+        QVERIFY(!done);
+        QVERIFY(fifo.isStillFifo());
+        QCOMPARE(value(gain), before);
+        QVERIFY(device().mIsModified());
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(amp().frames().isEmpty());
+    }
+
+    // Other paths that are no regular file are refused the same way and
+    // left as they are.
+    void otherPathsThatAreNoFileAreRefused_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("load a device") << false << "device";
+        QTest::newRow("load a socket") << false << "socket";
+        QTest::newRow("save over a socket") << true << "socket";
+        QTest::newRow("save over a folder") << true << "folder";
+    }
+    void otherPathsThatAreNoFileAreRefused()
+    {
+        QFETCH(bool, saving);
+        QFETCH(QString, kind);
+        loadDefaultScene();
+        const QString target = kind == "device" ? QStringLiteral("/dev/null") : path(kind);
+        if (kind == "socket")
+            makeSocket(target);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(target));
+        const mode_t type = fileType(target);
+        const int gain = channelAttributeID(3, AttributeID_ZK905_ChGain);
+        attribute(gain)->mSetValue(-2.0f);
+        const QVariant before = value(gain);
+        QVERIFY(!(saving ? device().mSaveFile(target) : device().mLoadFile(target)));
+        QCOMPARE(fileType(target), type);
+        QCOMPARE(value(gain), before);
+        QVERIFY(device().mIsModified());
+    }
+
+    // A link to a scene file is followed both ways and stays a link.
+    void aLinkToASceneFileIsFollowed()
+    {
+        loadDefaultScene();
+        writeFile("scene.sce", defaultScene());
+        QVERIFY(QFile::link(path("scene.sce"), path("link.sce")));
+        const int gain = channelAttributeID(3, AttributeID_ZK905_ChGain);
+        attribute(gain)->mSetValue(-2.0f);
+        QVERIFY(device().mSaveFile(path("link.sce")));
+        QVERIFY(QFileInfo(path("link.sce")).isSymLink());
+        attribute(gain)->mSetValue(0.0f);
+        QVERIFY(device().mLoadFile(path("link.sce")));
+        QCOMPARE(value(gain).toFloat(), -2.0f);
+        QCOMPARE(QFileInfo(path("scene.sce")).size(), qint64(4125));
     }
 };
 
