@@ -383,9 +383,9 @@ def indicator(selector, size, unchecked, hover=None, pressed=None, checked=None,
     return rules
 
 
-def slider(selector, groove, handle, groove_rule=None):
+def slider(selector, groove, handle):
     """A groove picture and a handle drawn as an image, which gives the handle its length."""
-    return [(f"{selector}::groove", groove_rule or image(groove)),
+    return [(f"{selector}::groove", image(groove)),
             (f"{selector}::handle", f"image:{url(handle + '.png')};"),
             (f"{selector}::handle:pressed", f"image:{url(handle + '_click.png')};")]
 
@@ -504,8 +504,9 @@ EDITOR_CLASS_RULES = (
                 checked="volume_box3_click.png")
     + slider(".chSlider", "CH_scale.png", "CH_slider")
     + [(".chChannelLabelFlag", image("CH_but_click.png"))]
-    + slider(".filterSllider", None, "EQ_slider",
-             groove_rule=f"background-image:{url('channel_scale.png')};background-repeat:no-repeat;")
+    # Stretched like the other grooves, so that the handle, which runs the
+    # slider's whole length, stays on it at every window size.
+    + slider(".filterSllider", "channel_scale.png", "EQ_slider")
     + states(".filterBtnLeft", "left_but", hover="_move", pressed="_click")
     + states(".filterBtnRight", "right_but", hover="_move", pressed="_click")
     + [(".filterFlag", image("indicate_img.png")),
