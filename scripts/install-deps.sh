@@ -11,7 +11,7 @@ run_packages=(
     build-essential cmake pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
-    fonts-noto-cjk fonts-dejavu-core fonts-arphic-uming
+    fonts-noto-cjk fonts-dejavu-core fonts-liberation fonts-wqy-microhei
     "${display_packages[@]}"
 )
 # xwininfo, to find the program's window on the virtual display
