@@ -216,10 +216,8 @@ QStringList facesDrawing(const QString& text, Letters letters, const QFont& font
     return faces;
 }
 
-// Texts the form's geometry leaves no room for: the form was drawn for
-// SimHei, whose lines are one em high, and every sans face here sets a
-// 12 px line a pixel or two lower than that. Each as a pattern of
-// "where: text" and the languages it is cut in.
+// Texts that cannot fit at the form's own geometry, whatever the font. Each
+// as a pattern of "where: text" and the languages it is cut in.
 struct KnownMisfit
 {
     const char* pattern;
@@ -230,14 +228,6 @@ const KnownMisfit KnownMisfits[] = {
     // The strip's 80 px position list less its 20 px arrow: four 14 px
     // characters and a "+" need 62.
     {R"(^main_widget_ch\d/QComboBox: 前(左\+前右|左\+后左|右\+后右) )", "zh"},
-    // The band numbers: 12 px figures in 8 px, their lowest row cut.
-    {R"(^main_widget_eqParams/eqParams_widget_pp/eqParams_widget_eqs/eqs_widget_eqs/eq\d+/QLabel: \d\d )", "zh en"},
-    // The row captions, 12 px in 12 px rows (the number row's lies a pixel
-    // above its row): their lowest row cut.
-    {R"(^main_widget_eqParams/eqParams_widget_pp/eqParams_widget_eqs/eqs_label_(number|freq|q): )", "zh"},
-    {R"(^main_widget_eqParams/eqParams_widget_pp/eqParams_widget_eqs/eqs_label_(freq|q): )", "en"},
-    // The filter panels' 15 px high captions: the descenders' last row.
-    {R"(^main_widget_eqParams/eqsParam_widget_slop/main_widget_[HL]Filter/QLabel: (Freq|Type|Slope): )", "en"},
 };
 
 // The faces that draw the form's texts, by the family the form names: Latin

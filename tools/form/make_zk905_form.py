@@ -105,10 +105,13 @@ BANDS = "eqs_widget_eqs"
 add(EQ, "ZrWidget", FORM, (0, 56, 1200, 404))
 add(PP, "ZrWidget", EQ, (12, 10, 1021, 386))
 add(EQS, "ZrWidget", PP, (7, 219, 999, 170))
-add("eqs_label_number", "QLabel", EQS, (5, -1, 24, 12), "标号", "textSize1")
-add("eqs_label_gain", "QLabel", EQS, (5, 50, 24, 12), "增益", "textSize1")
-add("eqs_label_q", "QLabel", EQS, (5, 33, 24, 12), "Q值", "textSize1")
-add("eqs_label_freq", "QLabel", EQS, (5, 16, 24, 12), "频率", "textSize1")
+# The row captions' boxes reach 2 px beyond the 12 px line each way, with
+# the text where a 12 px box centres it: room for a sans face's descenders
+# and the tail of the "Q".
+add("eqs_label_number", "QLabel", EQS, (5, -3, 24, 16), "标号", "textSize1")
+add("eqs_label_gain", "QLabel", EQS, (5, 48, 24, 16), "增益", "textSize1")
+add("eqs_label_q", "QLabel", EQS, (5, 31, 24, 16), "Q值", "textSize1")
+add("eqs_label_freq", "QLabel", EQS, (5, 14, 24, 16), "频率", "textSize1")
 add("eqParams_label_reset", "QLabel", EQS, (0, 99, 37, 25), "重置", align=CENTRE)
 add("eqParams_btn_reset", "ZrEQReset", EQS, (0, 99, 37, 25), "重置", flat=True)
 add("eqParams_checkbox_pass", "ZrCheckBox", EQS, (0, 67, 37, 25), "RadioButton")
