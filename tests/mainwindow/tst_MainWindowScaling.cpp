@@ -192,6 +192,7 @@ QVector<int> shownBy(QWidget* widget, Shown shown)
     return {};
 }
 
+// The option QSlider draws itself with (its own filler is protected).
 QStyleOptionSlider sliderOption(const QSlider* slider)
 {
     QStyleOptionSlider option;
