@@ -9,18 +9,17 @@ const QStringList CjkSans = {
     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback"),
 };
-// SimHei's lines are one em high and its Latin letters half a Chinese
-// character wide, and the forms' boxes are sized for that: two 14 px lines in
-// a 36 px caption, 12 px captions in 12 px rows, "Num" in 24 px, five-digit
-// figures in the 30 px band edits. Of the CJK faces Debian packages, AR PL
-// UMing alone keeps both (the sans faces need 16 to 21 px a line at 14 px);
-// without it, the monospaced sans face still keeps the Latin widths.
-const QStringList SimHeiMetrics = {
-    QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Source Han Sans HW SC"),
+// The forms' boxes are sized for SimHei: one-em lines, Latin letters half a
+// Chinese character wide ("Num" in 24 px at 12 px, five-digit figures in the
+// 30 px band edits). A narrow sans draws the Latin letters that narrow; Qt
+// takes from the Hei face behind it only the glyphs it lacks, the Chinese
+// ones, whose 16 px lines at 14 px keep the two-line captions apart in their
+// 36 px.
+const QStringList HeiNarrow = {
+    QStringLiteral("Liberation Sans Narrow"), QStringLiteral("WenQuanYi Micro Hei"),
 };
 const QStringList CjkSerif = {
     QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-    QStringLiteral("AR PL UMing CN"),
 };
 const QStringList LatinSans = {
     QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
@@ -36,8 +35,8 @@ QList<Substitution> substitutions()
 {
     return {
         // Both fill the same boxes: the plain texts and the band edits' figures.
-        {{QStringLiteral("黑体"), QStringLiteral("SimHei")}, SimHeiMetrics + CjkSans + LatinSans},
-        {{QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")}, SimHeiMetrics + CjkSans + LatinSans},
+        {{QStringLiteral("黑体"), QStringLiteral("SimHei")}, HeiNarrow + CjkSans + LatinSans},
+        {{QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")}, HeiNarrow + CjkSans + LatinSans},
         // Song faces are serif; the sans face still beats a missing glyph.
         {{QStringLiteral("宋体"), QStringLiteral("SimSun")}, CjkSerif + CjkSans + LatinSans},
         // Arial captions also carry Chinese text, hence the CJK fallback.

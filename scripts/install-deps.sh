@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those missing:
-#   install-deps.sh display   a virtual display (Xvfb) to start the program without a desktop
-#   install-deps.sh run       building and starting the program
-#   install-deps.sh [all]     everything: the tests, the fuzzers and the screenshot too
+#   install-deps.sh display     a virtual display (Xvfb) to start the program without a desktop
+#   install-deps.sh run         building and starting the program
+#   install-deps.sh screenshot  that and the window lister that scripts/screenshot.sh needs
+#   install-deps.sh [all]       everything: the tests and the fuzzers too
 set -euo pipefail
 
 display_packages=(xvfb xauth)
@@ -10,13 +11,14 @@ run_packages=(
     build-essential cmake pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools qt5-qmake
     libudev-dev libbenchmark-dev
-    fonts-noto-cjk fonts-dejavu-core fonts-arphic-uming
+    fonts-noto-cjk fonts-dejavu-core fonts-liberation fonts-wqy-microhei
     "${display_packages[@]}"
 )
+# xwininfo, to find the program's window on the virtual display
+screenshot_packages=("${run_packages[@]}" x11-utils)
 all_packages=(
-    "${run_packages[@]}"
+    "${screenshot_packages[@]}"
     clang libclang-rt-14-dev
-    x11-utils
     # the qemu guest in which the hidraw tests meet a real kernel (tests/vm)
     qemu-system-x86 busybox-static udev cpio xz-utils
 )
@@ -24,8 +26,9 @@ all_packages=(
 case "${1:-all}" in
     display) packages=("${display_packages[@]}") ;;
     run) packages=("${run_packages[@]}") ;;
+    screenshot) packages=("${screenshot_packages[@]}") ;;
     all) packages=("${all_packages[@]}") ;;
-    *) echo "usage: $0 [display|run|all]" >&2; exit 2 ;;
+    *) echo "usage: $0 [display|run|screenshot|all]" >&2; exit 2 ;;
 esac
 
 missing=()

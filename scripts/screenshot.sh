@@ -37,7 +37,7 @@ if [ "${1:-}" = "--on-display" ]; then
 fi
 
 out="${1:-docs/window.png}"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh screenshot
 bash scripts/build.sh build zk905-tuning zk905-window-grab
 mkdir -p "$(dirname "$out")"
 unset QT_QPA_PLATFORM

@@ -53,7 +53,9 @@ ZrCombinationWidgetEQParams::ZrCombinationWidgetEQParams(QWidget* parent)
     mAddWidget(m_gainEdit);
     mAddWidget(m_gainSlider);
     mAddWidget(m_restoreBox);
-    m_numberLabel->setGeometry(0, 0, 30, 8);
+    // Two rows taller than the 8 the figures were drawn for, so that the
+    // lowest row of a sans face's 12 px figures shows.
+    m_numberLabel->setGeometry(0, 0, 30, 10);
     m_freqEdit->setGeometry(0, 12, 30, 17);
     m_qEdit->setGeometry(0, 30, 30, 17);
     m_gainEdit->setGeometry(0, 49, 30, 17);

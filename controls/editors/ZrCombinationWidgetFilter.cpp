@@ -32,20 +32,20 @@ ZrCombinationWidgetFilter::ZrCombinationWidgetFilter(QWidget* parent)
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_lineLabel = addLabel(QRect(8, 34, 194, 1), "filterLine");
     m_lineLabel->hide();
-    m_typeCaption = addLabel(QRect(120, 31, 37, 15));
+    m_typeCaption = addCaption(31);
     m_typeLeft = addArrow(QRect(12, 52, 20, 20), false);
     m_typeRight = addArrow(QRect(126, 52, 20, 20), true);
     m_typeBox = add(new QComboBox, QRect(34, 52, 90, 20), "chPos");
     m_slopeLeft = addArrow(QRect(50, 144, 22, 22), false);
     m_slopeRight = addArrow(QRect(178, 144, 22, 22), true);
     m_slopeBox = add(new QComboBox, QRect(75, 144, 100, 22), "chPos");
-    m_freqCaption = addLabel(QRect(120, 86, 37, 15));
+    m_freqCaption = addCaption(86);
     m_freqSlider = add(new ZrSlider(Qt::Horizontal, nullptr), QRect(12, 107, 79, 16), "filterSllider");
     m_freqEdit = add(new ZrLineEdit(nullptr), QRect(95, 106, 51, 17), "eqEditStyle");
     m_freqEdit->setAlignment(Qt::AlignCenter);
     m_unitLabel = addLabel(QRect(120, 103, 24, 15), "fontStyle1");
     m_unitLabel->hide();
-    m_slopeCaption = addLabel(QRect(120, 137, 37, 15));
+    m_slopeCaption = addCaption(137);
     setUpSlopeButtons();
     setProperty("class", QStringList { tr("slopBG") });
 
@@ -75,6 +75,13 @@ template <typename T> T* ZrCombinationWidgetFilter::add(T* widget, const QRect& 
 QLabel* ZrCombinationWidgetFilter::addLabel(const QRect& geometry, const char* styleClass)
 {
     return add(new QLabel, geometry, styleClass);
+}
+
+// A caption's 15 px line at y, in a box 2 px taller each way, so that the
+// descenders of a sans face's letters show.
+QLabel* ZrCombinationWidgetFilter::addCaption(int y)
+{
+    return addLabel(QRect(120, y - 2, 37, 19));
 }
 
 QPushButton* ZrCombinationWidgetFilter::addArrow(const QRect& geometry, bool right)

@@ -50,6 +50,7 @@ public slots:
 private:
     template <typename T> T* add(T* widget, const QRect& geometry, const char* styleClass = nullptr);
     QLabel* addLabel(const QRect& geometry, const char* styleClass = nullptr);
+    QLabel* addCaption(int y);
     QPushButton* addArrow(const QRect& geometry, bool right);
     void setUpSlopeButtons();
     void setUpFrequency();

@@ -1,9 +1,12 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/WindowView.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
 #include "controls/editors/ZrCombinationWidgetEQParams.h"
+#include "controls/editors/ZrCombinationWidgetFilter.h"
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/widgets/ZrLineEdit.h"
+#include "controls/widgets/ZrSlider.h"
 #include "dialogs/FormVersion.h"
 #include "tests/support/WidgetLook.h"
 
@@ -11,10 +14,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QtTest>
 
@@ -187,6 +192,46 @@ QVector<int> shownBy(QWidget* widget, Shown shown)
     return {};
 }
 
+// The option QSlider draws itself with (its own filler is protected).
+QStyleOptionSlider sliderOption(const QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.upsideDown = slider->invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove;
+    return option;
+}
+
+// The part of a slider its groove paints, drawn alone by the slider's style.
+QRect paintedGroove(const QSlider* slider)
+{
+    QImage image(slider->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QStyleOptionSlider option = sliderOption(slider);
+    slider->style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
+    painter.end();
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                painted |= QRect(x, y, 1, 1);
+        }
+    }
+    return painted;
+}
+
+QRect handleOf(const QSlider* slider)
+{
+    const QStyleOptionSlider option = sliderOption(slider);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+}
+
 // The widget's name, or its nearest named parent's and its class.
 QString nameOf(const QWidget* widget)
 {
@@ -268,6 +313,16 @@ private:
     {
         widget->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), widget);
+    }
+
+    ZrSlider* filterSlider(const QString& panel)
+    {
+        return m_fix->widget<ZrCombinationWidgetFilter>(panel)->mFreqSlider();
+    }
+    void sliderKey(const QString& panel, Qt::Key key)
+    {
+        focus(filterSlider(panel));
+        QTest::keyClick(filterSlider(panel), key);
     }
 
 private slots:
@@ -361,6 +416,47 @@ private slots:
         window.resize(1600, 800);
         QTRY_COMPARE(window.height(), 800);
         QVERIFY(counter.count > 0);
+    }
+
+    // The filter panels' frequency handle, pushed to either end with the
+    // keys, stays on the groove's picture at any window size.
+    void filterHandleStaysOnItsGroove_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("height");
+        for (const char* panel : {"main_widget_HFilter", "main_widget_LFilter"}) {
+            for (int height : {525, 700, 875, 1050, 1400})
+                QTest::addRow("%s %d", panel, height) << panel << height;
+        }
+    }
+    void filterHandleStaysOnItsGroove()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, height);
+        ZK905Form& window = m_fix->window();
+        const QSize size(height * 12 / 7, height);
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        // Each handle stops at the other's frequency: both filters open first.
+        sliderKey("main_widget_HFilter", Qt::Key_Home);
+        sliderKey("main_widget_LFilter", Qt::Key_End);
+        ZrSlider* slider = filterSlider(panel);
+        // The slider follows the window: 79 px wide at the start size.
+        QVERIFY2(qAbs(slider->width() - 79 * height / 700) <= 2, qPrintable(WindowView::describe(slider)));
+        const QRect groove = paintedGroove(slider);
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+            sliderKey(panel, key);
+            QCOMPARE(slider->value(), key == Qt::Key_Home ? slider->minimum() : slider->maximum());
+            // As at the start size: the handle at an end covers that end of
+            // the groove's line, neither short of it nor past it.
+            const QRect handle = handleOf(slider);
+            const int end = key == Qt::Key_Home ? groove.left() : groove.right();
+            QVERIFY2(handle.left() <= end && end <= handle.right()
+                         && groove.top() <= handle.center().y() && handle.center().y() <= groove.bottom(),
+                     qPrintable(QStringLiteral("handle %1..%2 x %3..%4, groove %5..%6 x %7..%8")
+                                    .arg(handle.left()).arg(handle.right()).arg(handle.top()).arg(handle.bottom())
+                                    .arg(groove.left()).arg(groove.right()).arg(groove.top()).arg(groove.bottom())));
+        }
     }
 
     void arrowKeysWalkTheEdits_data()

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QtTest>
 
 // Which family each name ends up with depends on the machine's fonts; what
@@ -17,10 +19,11 @@ private slots:
     void windowsFamilies_data()
     {
         QTest::addColumn<QString>("windowsName");
-        QTest::addColumn<bool>("chineseFace"); // a Chinese face on Windows
-        for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei", "宋体", "SimSun"})
+        QTest::addColumn<bool>("chineseFace"); // its first face a Chinese one (the Hei names lead with a Latin one)
+        for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei", "Arial"})
+            QTest::newRow(name) << QString::fromUtf8(name) << false;
+        for (const char* name : {"宋体", "SimSun"})
             QTest::newRow(name) << QString::fromUtf8(name) << true;
-        QTest::newRow("Arial") << QStringLiteral("Arial") << false;
     }
     void windowsFamilies()
     {
@@ -40,27 +43,44 @@ private slots:
         QVERIFY(QFontMetrics(font).inFont(QChar(0x8C03))); // 调
     }
 
-    // The forms' narrow captions ("Num" in 24 px at 12 px) are sized for
-    // SimHei, whose Latin letters are half as wide as a Chinese character.
-    void simHeiLatinIsHalfWidth_data()
+    // The Hei names draw Latin letters from a narrow sans, as narrow as the
+    // forms' boxes want them, and Chinese from a Hei face, not from a serif
+    // or typewriter face whose "l" reads as "1".
+    void heiFaces_data()
     {
         QTest::addColumn<QString>("windowsName");
-        QTest::addColumn<int>("pixelSize");
-        for (const char* name : {"黑体", "SimHei"}) {
-            for (int pixelSize : {12, 14})
-                QTest::addRow("%s %d px", name, pixelSize) << QString::fromUtf8(name) << pixelSize;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face");
+        for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei"}) {
+            QTest::addRow("%s Latin", name) << QString::fromUtf8(name) << "Cancel Bessel Slope 01" << "Liberation Sans Narrow";
+            QTest::addRow("%s Chinese", name) << QString::fromUtf8(name) << "参量均衡" << "WenQuanYi Micro Hei";
         }
     }
-    void simHeiLatinIsHalfWidth()
+    void heiFaces()
     {
         QFETCH(QString, windowsName);
-        QFETCH(int, pixelSize);
+        QFETCH(QString, text);
+        QFETCH(QString, face);
         QFont font(windowsName);
-        font.setPixelSize(pixelSize);
-        const QFontMetrics metrics(font);
-        const int chinese = metrics.horizontalAdvance(QChar(0x8C03)); // 调
-        for (const QString& latin : {QStringLiteral("N"), QStringLiteral("m"), QStringLiteral("8")})
-            QCOMPARE(metrics.horizontalAdvance(latin) * 2, chinese);
+        font.setPixelSize(14);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs)
+            QCOMPARE(run.rawFont().familyName().toLower(), face.toLower());
+    }
+
+    // Two 14 px lines of Chinese fit the forms' 36 px two-line captions with
+    // room between them.
+    void heiLinesApart()
+    {
+        QFont font(QStringLiteral("黑体"));
+        font.setPixelSize(14);
+        const int lineSpacing = QFontMetrics(font).lineSpacing();
+        QVERIFY2(lineSpacing > 14 && 2 * lineSpacing <= 36, qPrintable(QString::number(lineSpacing)));
     }
 };
 

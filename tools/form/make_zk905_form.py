@@ -105,10 +105,13 @@ BANDS = "eqs_widget_eqs"
 add(EQ, "ZrWidget", FORM, (0, 56, 1200, 404))
 add(PP, "ZrWidget", EQ, (12, 10, 1021, 386))
 add(EQS, "ZrWidget", PP, (7, 219, 999, 170))
-add("eqs_label_number", "QLabel", EQS, (5, -1, 24, 12), "标号", "textSize1")
-add("eqs_label_gain", "QLabel", EQS, (5, 50, 24, 12), "增益", "textSize1")
-add("eqs_label_q", "QLabel", EQS, (5, 33, 24, 12), "Q值", "textSize1")
-add("eqs_label_freq", "QLabel", EQS, (5, 16, 24, 12), "频率", "textSize1")
+# The row captions' boxes reach 2 px beyond the 12 px line each way, with
+# the text where a 12 px box centres it: room for a sans face's descenders
+# and the tail of the "Q".
+add("eqs_label_number", "QLabel", EQS, (5, -3, 24, 16), "标号", "textSize1")
+add("eqs_label_gain", "QLabel", EQS, (5, 48, 24, 16), "增益", "textSize1")
+add("eqs_label_q", "QLabel", EQS, (5, 31, 24, 16), "Q值", "textSize1")
+add("eqs_label_freq", "QLabel", EQS, (5, 14, 24, 16), "频率", "textSize1")
 add("eqParams_label_reset", "QLabel", EQS, (0, 99, 37, 25), "重置", align=CENTRE)
 add("eqParams_btn_reset", "ZrEQReset", EQS, (0, 99, 37, 25), "重置", flat=True)
 add("eqParams_checkbox_pass", "ZrCheckBox", EQS, (0, 67, 37, 25), "RadioButton")
@@ -383,9 +386,9 @@ def indicator(selector, size, unchecked, hover=None, pressed=None, checked=None,
     return rules
 
 
-def slider(selector, groove, handle, groove_rule=None):
+def slider(selector, groove, handle):
     """A groove picture and a handle drawn as an image, which gives the handle its length."""
-    return [(f"{selector}::groove", groove_rule or image(groove)),
+    return [(f"{selector}::groove", image(groove)),
             (f"{selector}::handle", f"image:{url(handle + '.png')};"),
             (f"{selector}::handle:pressed", f"image:{url(handle + '_click.png')};")]
 
@@ -504,8 +507,9 @@ EDITOR_CLASS_RULES = (
                 checked="volume_box3_click.png")
     + slider(".chSlider", "CH_scale.png", "CH_slider")
     + [(".chChannelLabelFlag", image("CH_but_click.png"))]
-    + slider(".filterSllider", None, "EQ_slider",
-             groove_rule=f"background-image:{url('channel_scale.png')};background-repeat:no-repeat;")
+    # Stretched like the other grooves, so that the handle, which runs the
+    # slider's whole length, stays on it at every window size.
+    + slider(".filterSllider", "channel_scale.png", "EQ_slider")
     + states(".filterBtnLeft", "left_but", hover="_move", pressed="_click")
     + states(".filterBtnRight", "right_but", hover="_move", pressed="_click")
     + [(".filterFlag", image("indicate_img.png")),
