@@ -344,6 +344,8 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, look);
         MainWindowFixture fix;
+        // A check that fails leaves no reply held behind.
+        const auto release = qScopeGuard([&fix] { fix.amp().releaseHeldReplies(); });
         const SimulatedFrame::Matcher disconnect = [](const SimulatedFrame& frame) {
             return frame.bytes == DisconnectFrame;
         };
