@@ -144,7 +144,8 @@ void ZK905Form::mShowDeviceConnectState()
 }
 
 // Only a device in the list can be connected; only a link that is up can be
-// ended, and the list stays as it is until the link has ended.
+// ended. The list stays as it is while a link is made or up; when it ends, its
+// dialogs close and the list is refreshed.
 void ZK905Form::mShowConnectionLook(ConnectionLook look)
 {
     const bool linkEnds = look == ConnectionLook::Disconnected && m_connectionLook != look;

@@ -307,7 +307,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         QTest::mouseClick(fix.widget<QPushButton>("title_btn_connect"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(answer.modal() || !shown.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 5000);
         QVERIFY2(answer.answered(), qPrintable(answer.failure()));
         QCOMPARE(shown, message);
         QString notConnectable = looksIn(language).disconnected;
