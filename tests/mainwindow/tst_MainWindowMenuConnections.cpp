@@ -178,7 +178,7 @@ QStringList chosenShown(MainWindowFixture& fix)
 struct DeviceDialog
 {
     std::function<void(MainWindowFixture&)> open;
-    QList<QPair<QString, QString>> before; // dialog class, button clicked
+    QString before; // the button of a first question that opens the dialog, if any
     QString dialog;
     std::function<void(QDialog*)> edit;
     QString yes;
@@ -187,9 +187,13 @@ struct DeviceDialog
 };
 
 // Ends the link as the user would see it end: the amplifier pulled out, or
-// a reply lost; the status poll then finds it gone.
+// a reply lost; the status poll then finds it gone. Pulled out between two
+// polls: a reply the amplifier gave just before would be lost with it and
+// wait for its full time-out.
 void loseTheLink(MainWindowFixture& fix, const QString& how)
 {
+    if (!fix.waitForIdle())
+        qFatal("loseTheLink: the link is busy");
     if (how == "unplug") {
         fix.amp().unplug();
         fix.hotplug().announceRemoval();
@@ -458,7 +462,7 @@ private slots:
              {clicking("eqParams_btn_reset"), {}, "ResetOutputForm", none, "main_btn_defualt",
               AttributeID_ZK905_EQReset, false}},
             {"EQ reset, all confirmed",
-             {clicking("eqParams_btn_reset"), {{"ResetOutputForm", "main_btn_clear"}}, "ResetEQDialog", none,
+             {clicking("eqParams_btn_reset"), "main_btn_clear", "ResetEQDialog", none,
               "main_btn_ok", AttributeID_ZK905_EQReset, false}},
             {"output reset",
              {clicking("main_btn_resetOutput"), {}, "ResetOutputForm", none, "main_btn_clear",
@@ -489,13 +493,14 @@ private slots:
         ZrDeviceAttribute* parameter = fix.device().mGetAttribute(quint16(device.parameter));
         QSignalSpy sets(parameter, qOverload<ZrDeviceAttribute*>(&ZrDeviceAttribute::mValueChanged));
 
-        DialogScript script;
-        for (const auto& question : device.before)
-            script.click(question.first, question.second);
+        // Answered from timers, however long the link takes to end: the
+        // first question, if any, opens the dialog from within its answer.
         QString afterTheLink = "never opened";
-        script.answer(device.dialog, [&](QDialog* dialog) {
+        const ModalAnswerer::Answer answerTheDialog = [&](QWidget* dialog) {
+            if (QString(dialog->metaObject()->className()) != device.dialog)
+                return;
             if (device.edit)
-                device.edit(dialog);
+                device.edit(static_cast<QDialog*>(dialog));
             loseTheLink(fix, loss);
             auto* yes = dialog->findChild<QAbstractButton*>(device.yes);
             if (!yes)
@@ -505,9 +510,20 @@ private slots:
                 UserInput::click(yes);
             if (dialog->isVisible())
                 UserInput::click(dialog->findChild<QAbstractButton*>("title_btn_close"));
+        };
+        QString firstQuestion = "answered";
+        ModalAnswerer answer([&](QWidget* modal) {
+            if (device.before.isEmpty())
+                return answerTheDialog(modal);
+            ModalAnswerer second(answerTheDialog);
+            if (auto* opening = modal->findChild<QAbstractButton*>(device.before))
+                UserInput::click(opening);
+            if (!second.answered())
+                firstQuestion = second.failure();
         });
         device.open(fix);
-        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY2(answer.answered(), qPrintable(answer.failure()));
+        QCOMPARE(firstQuestion, QString("answered"));
         QCOMPARE(afterTheLink, QString(device.staysOpen ? "open, refused" : "closed"));
         QCOMPARE(sets.size(), 0);
 
