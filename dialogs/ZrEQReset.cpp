@@ -1,7 +1,5 @@
 #include "dialogs/ZrEQReset.h"
 
-#include "dialogs/ResetEQDialog.h"
-
 ZrEQReset::ZrEQReset(QWidget* parent)
     : QPushButton(parent)
 {
@@ -34,6 +32,14 @@ void ZrEQReset::mDealSelecteResult(ResetOutputForm::SelectedResult r)
     confirm.mSetUpText(QStringLiteral(" "));
     confirm.mSet2FUpText(tr("注意！"));
     confirm.mSet2FBottomText(tr("所有数据将会被重置，是否继续"));
+    m_confirm = &confirm;
     if (confirm.exec())
         emit mResetAll(true);
+}
+
+void ZrEQReset::mCloseQuestions()
+{
+    if (m_confirm)
+        m_confirm->reject();
+    m_form.reject();
 }

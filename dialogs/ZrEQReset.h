@@ -1,7 +1,9 @@
 #pragma once
 
+#include "dialogs/ResetEQDialog.h"
 #include "dialogs/ResetOutputForm.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 // The EQ-reset button: a click asks whether to reset all channels or the
@@ -14,6 +16,8 @@ public:
     explicit ZrEQReset(QWidget* parent = nullptr);
 
     void mRetranslateUi();
+    // Closes the questions, if open, without an answer: nothing is reported.
+    void mCloseQuestions();
 
 signals:
     // true: all channels, false: the current channel.
@@ -26,4 +30,5 @@ private:
     void mSetFormTexts();
 
     ResetOutputForm m_form;
+    QPointer<ResetEQDialog> m_confirm;  // while the second question is asked
 };

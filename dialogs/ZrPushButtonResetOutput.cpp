@@ -12,6 +12,11 @@ void ZrPushButtonResetOutput::mRetranslateUi()
     m_form.mRetranslateUi();
 }
 
+void ZrPushButtonResetOutput::mCloseQuestion()
+{
+    m_form.reject();
+}
+
 void ZrPushButtonResetOutput::mDealSelectedResult(ResetOutputForm::SelectedResult sr)
 {
     emit mSelectedResult(sr);

@@ -14,6 +14,8 @@ public:
     explicit ZrPushButtonResetOutput(QWidget* parent = nullptr);
 
     void mRetranslateUi();
+    // Closes the question, if open, without an answer: nothing is reported.
+    void mCloseQuestion();
 
 signals:
     void mSelectedResult(int);

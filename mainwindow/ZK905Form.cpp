@@ -250,6 +250,9 @@ ZK905Form::ZK905Form(QWidget* parent)
 ZK905Form::~ZK905Form()
 {
     qApp->removeEventFilter(this);
+    // The link may still end below, and the model outlives the widgets: the
+    // window on its way out shows no state.
+    disconnect(m_device.get(), &ZrVirtualDevice::mConnectStateChanged, this, nullptr);
     mEndLinkBeforeExit();
 }
 

@@ -239,8 +239,14 @@ private:
     // show, one of four looks.
     enum class ConnectionLook { Disconnected, Connecting, Connected, Disconnecting };
     void mShowConnectionLook(ConnectionLook look);
+    // The look of the model's connection state.
+    void mShowDeviceConnectState();
     void mOfferDeviceCommands(bool connected);
+    void mRefreshDeviceList();
+    void mCloseDeviceDialogs();
     void mShowUnrecognizedDevice();
+    void mShowDeviceNotOpened();
+    void mShowLinkMessage(const QString& text);
 
     // Play source, delay unit and speaker buttons; the four band and mode groups.
     QButtonGroup m_playSourceGroup;

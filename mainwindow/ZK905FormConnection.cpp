@@ -35,11 +35,14 @@ void ZK905Form::mSetupControls()
     connect(m_hotplugMonitor.get(), &HotplugMonitor::arrived, this, &ZK905Form::hidInsert);
     connect(m_hotplugMonitor.get(), &HotplugMonitor::removed, this, &ZK905Form::hidRemove);
     m_hotplugMonitor->start();
+
+    // Whatever changes the link, the user or the model itself, the window shows it.
+    connect(m_device.get(), &ZrVirtualDevice::mConnectStateChanged, this, &ZK905Form::mShowDeviceConnectState);
 }
 
 // Both act as a click on the refresh button, so they change nothing while it
 // is disabled: while connecting, connected or disconnecting the transport is
-// busy with the chosen device, and the list waits for the link to end.
+// busy with the chosen device. The list is refreshed when the link ends.
 void ZK905Form::hidInsert()
 {
     m_ui->title_btn_flush->click();
@@ -85,16 +88,16 @@ void ZK905Form::mDeviceDealResult(ZrExeResult* r)
     const std::unique_ptr<ZrExeResult> result(r);
     const int id = r->mGetAttribute() ? r->mGetAttribute()->mGetID() : -1;
     if (r->mGetCode() == ExeResultCode_LinkLost) {
-        // Also a transport that could not be opened: the model reports that as a lost link.
-        mShowConnectionLook(ConnectionLook::Disconnected);
+        // A device that could not be opened leaves the model disconnected as
+        // it was: only the record ends the connecting look.
+        mShowDeviceConnectState();
+        if (r->mGetValue() == LinkLostReason_NotOpened)
+            QMetaObject::invokeMethod(this, &ZK905Form::mShowDeviceNotOpened, Qt::QueuedConnection);
     } else if (id == AttributeID_ZK905_Connection && r->mGetCode() == ExeResultCode_OK) {
+        mShowDeviceConnectState();
         // The parameter holds the command acknowledged: 0 connect, else disconnect.
-        if (m_device->mGetAttributeValue(AttributeID_ZK905_Connection).toInt() == 0) {
-            mShowConnectionLook(ConnectionLook::Connected);
-        } else {
-            mShowConnectionLook(ConnectionLook::Disconnected);
+        if (m_device->mGetAttributeValue(AttributeID_ZK905_Connection).toInt() != 0)
             m_device->mEmitLinkEnd();
-        }
     }
     // The model disconnects on its own; the acknowledgement comes as a further
     // record. The box waits until this reply's dispatch has returned, so the
@@ -105,27 +108,87 @@ void ZK905Form::mDeviceDealResult(ZrExeResult* r)
 
 void ZK905Form::mShowUnrecognizedDevice()
 {
+    mShowLinkMessage(tr("不能识别的设备！"));
+}
+
+void ZK905Form::mShowDeviceNotOpened()
+{
+    mShowLinkMessage(tr("无法打开设备，请检查连接"));
+}
+
+void ZK905Form::mShowLinkMessage(const QString& text)
+{
     QMessageBox box;
-    box.setText(tr("不能识别的设备！"));
+    box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
 }
 
+void ZK905Form::mShowDeviceConnectState()
+{
+    switch (m_device->mGetConnectState()) {
+    case ConnectState_Connecting:
+        mShowConnectionLook(ConnectionLook::Connecting);
+        break;
+    case ConnectState_Connected:
+        mShowConnectionLook(ConnectionLook::Connected);
+        break;
+    case ConnectState_Disconnecting:
+        mShowConnectionLook(ConnectionLook::Disconnecting);
+        break;
+    default:
+        mShowConnectionLook(ConnectionLook::Disconnected);
+        break;
+    }
+}
+
 // Only a device in the list can be connected; only a link that is up can be
-// ended, and the list stays as it is until the link has ended.
+// ended. The list stays as it is while a link is made or up; when it ends, its
+// dialogs close and the list is refreshed.
 void ZK905Form::mShowConnectionLook(ConnectionLook look)
 {
+    const bool linkEnds = look == ConnectionLook::Disconnected && m_connectionLook != look;
     m_connectionLook = look;
     const bool offline = look == ConnectionLook::Disconnected || look == ConnectionLook::Connecting;
     m_ui->title_btn_connect->setVisible(offline);
-    m_ui->title_btn_connect->setEnabled(look == ConnectionLook::Disconnected);
+    m_ui->title_btn_connect->setEnabled(look == ConnectionLook::Disconnected && !m_devicePaths.isEmpty());
     m_ui->title_btn_disconnect->setVisible(!offline);
     m_ui->title_btn_disconnect->setEnabled(look == ConnectionLook::Connected);
     m_ui->comboBox->setEnabled(look == ConnectionLook::Disconnected);
     m_ui->title_btn_flush->setEnabled(look == ConnectionLook::Disconnected);
     mShowConnectionLookTexts();
     mOfferDeviceCommands(look == ConnectionLook::Connected);
+    if (linkEnds) {
+        mCloseDeviceDialogs();
+        mRefreshDeviceList();
+    }
+}
+
+// The list shows what is present once the link has ended, whatever ended it:
+// an arrival or removal while the link was up went unheard. The device of the
+// link stays chosen while it is there.
+void ZK905Form::mRefreshDeviceList()
+{
+    const QString chosen = m_devicePaths.value(m_ui->comboBox->currentIndex()).path;
+    on_title_btn_flush_clicked();
+    for (int i = 0; i < m_devicePaths.size(); ++i) {
+        if (m_devicePaths.at(i).path == chosen)
+            m_ui->comboBox->setCurrentIndex(i);
+    }
+}
+
+// A dialog opened for the device must not act once its link has ended: its
+// yes would change the window only, and the user would take it as done.
+void ZK905Form::mCloseDeviceDialogs()
+{
+    for (QDialog* dialog : {static_cast<QDialog*>(&m_factoryResetDialog), static_cast<QDialog*>(&m_noiseGateDialog)})
+        dialog->reject();
+    if (m_freeLinkDialog.isVisible())
+        m_freeLinkDialog.mDealCancel();
+    m_ui->eqParams_btn_reset->mCloseQuestions();
+    m_ui->eqParams_btn_m1->mCloseQuestions();
+    m_ui->main_btn_resetOutput->mCloseQuestion();
 }
 
 // Presets and the factory reset are carried out by the device alone: offered

@@ -643,6 +643,10 @@
         <translation>Unrecognized device!</translation>
     </message>
     <message>
+        <source>无法打开设备，请检查连接</source>
+        <translation>Cannot open the device. Please check the connection.</translation>
+    </message>
+    <message>
         <source>图示
 均衡</source>
         <translation>GEQ</translation>

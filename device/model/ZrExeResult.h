@@ -8,6 +8,12 @@ enum ExeResultCode {
     ExeResultCode_Unrecognized = 3,
 };
 
+// The value of an ExeResultCode_LinkLost record: why the link ended.
+enum LinkLostReason {
+    LinkLostReason_NoReply = 0,
+    LinkLostReason_NotOpened = 1,  // the chosen device could not be opened
+};
+
 // A result the device model reports to the main window; the receiver owns it.
 class ZrExeResult
 {

@@ -62,7 +62,10 @@ int ZrVirtualDevice::mGetConnectState() const
 
 void ZrVirtualDevice::mSetConnectState(int state)
 {
+    if (state == m_connectState)
+        return;
     m_connectState = state;
+    emit mConnectStateChanged(state);
 }
 
 CommunicationRule* ZrVirtualDevice::mGetCommunicationRule() const

@@ -54,6 +54,9 @@ public:
 
 signals:
     void mDealResult(ZrExeResult* exeResult);
+    // Every change of the connection state, also one the model makes on its
+    // own (an unrecognised device, a lost link).
+    void mConnectStateChanged(int state);
 
 public slots:
     void mSlotDealResult(ReplayResult* pReplayResult);

@@ -144,12 +144,12 @@ void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
 }
 
 // A transport that cannot be opened ends the attempt at once as a lost link,
-// rather than leaving the window connecting.
+// rather than leaving the window connecting; the record says why.
 void ZrVirtualDeviceZK905::mConnectDevice()
 {
     if (!m_hid->open(QIODevice::ReadWrite)) {
         mSetConnectState(ConnectState_Disconnected);
-        mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost, LinkLostReason_NotOpened);
         return;
     }
     mSetAttributeValue(AttributeID_ZK905_Connection, 0);

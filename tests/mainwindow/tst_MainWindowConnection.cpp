@@ -221,8 +221,8 @@ private slots:
     }
 
     // The notification of its removal changes nothing while the link is up;
-    // the next request times out and ends the link. The list keeps its entry
-    // until the next refresh.
+    // the next request times out and ends the link. Then the list shows that
+    // the amplifier is gone, without a refresh the user cannot reach.
     void amplifierPulledWhileConnected()
     {
         MainWindowFixture fix;
@@ -233,24 +233,165 @@ private slots:
         QCOMPARE(lookOf(fix), looksIn("English").connected);
         QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
 
-        QTRY_COMPARE_WITH_TIMEOUT(lookOf(fix), looksIn("English").disconnected, 5000);
-        QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
-        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
+        QTRY_COMPARE_WITH_TIMEOUT(fix.device().mGetConnectState(), int(ConnectState_Disconnected), 5000);
+        QCOMPARE(lookOf(fix), QString("Disconnect (off) | - | list"));
+        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList());
+        QVERIFY(fix.widget<QLabel>("title_label_emptyUSB")->isVisible());
         QCOMPARE(fix.amp().openHandles(), 0);
     }
 
-    // A device listed but gone when the transport opens: the model reports
-    // the lost link at once and the window is disconnected again, nothing on
-    // the wire.
+    // An arrival while a link is being made or is up is not lost: whatever
+    // ends the link, the list then shows the interfaces present.
+    void listShowsWhatIsPresentWhenTheLinkEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("disconnect clicked") << "disconnect";
+        QTest::newRow("reply lost") << "lost reply";
+        QTest::newRow("unrecognised device") << "unrecognised";
+    }
+    void listShowsWhatIsPresentWhenTheLinkEnds()
+    {
+        QFETCH(QString, end);
+        MainWindowFixture fix;
+        fix.device().mSetStatusInterval(100);
+        if (end == "unrecognised")
+            fix.amp().state().modelString = QStringLiteral("B274-C-KM616");
+        auto* list = fix.widget<QComboBox>("comboBox");
+        ModalAnswerer answer([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(fix.clickConnect());
+        fix.amp().addInterface(std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-b"));
+        fix.hotplug().announceArrival();
+        QCOMPARE(itemsOf(list), QStringList{"USB1"});
+        QVERIFY(fix.waitForIdle());
+
+        if (end == "disconnect")
+            QVERIFY(fix.disconnectAmplifier());
+        if (end == "lost reply")
+            fix.amp().dropReply();
+        QTRY_COMPARE_WITH_TIMEOUT(fix.device().mGetConnectState(), int(ConnectState_Disconnected), 5000);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(answer.answered(), end == "unrecognised");
+        QCOMPARE(itemsOf(list), (QStringList{"USB1", "USB2"}));
+        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+    }
+
+    // A device listed but gone when the transport opens: nothing goes on the
+    // wire, the user is told, and the window is disconnected again with the
+    // list as it now is.
+    void transportThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Chinese") << "Chinese" << "无法打开设备，请检查连接 [确定]";
+        QTest::newRow("English") << "English" << "Cannot open the device. Please check the connection. [OK]";
+    }
     void transportThatCannotBeOpened()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
         MainWindowFixture fix;
+        chooseLanguage(fix, language);
         QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList{"USB1"});
         fix.amp().unplug();
+        QString shown;
+        QString lookWhileShown;
+        ModalAnswerer answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            shown = box->text() + " [" + box->button(QMessageBox::Ok)->text() + "]";
+            lookWhileShown = lookOf(fix);
+            box->button(QMessageBox::Ok)->click();
+        });
         QTest::mouseClick(fix.widget<QPushButton>("title_btn_connect"), Qt::LeftButton);
-        QCOMPARE(lookOf(fix), looksIn("English").disconnected);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 5000);
+        QVERIFY2(answer.answered(), qPrintable(answer.failure()));
+        QCOMPARE(shown, message);
+        QString notConnectable = looksIn(language).disconnected;
+        notConnectable.replace(" | -", " (off) | -");
+        QCOMPARE(lookWhileShown, notConnectable);
+        QCOMPARE(lookOf(fix), notConnectable);
+        QCOMPARE(itemsOf(fix.widget<QComboBox>("comboBox")), QStringList());
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(fix.amp().frames().isEmpty());
+    }
+
+    // The window shows the model's state in each of the four, also the
+    // disconnect the model starts on its own for a device it does not know:
+    // only while connected are the presets and the factory reset offered, and
+    // a recall tried in any other state sends nothing and shows nothing
+    // chosen, also once the link has settled.
+    void lookFollowsTheModelsState_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("look");
+        const Looks looks = looksIn("English");
+        QTest::newRow("at start") << "start" << int(ConnectState_Disconnected) << looks.disconnected;
+        QTest::newRow("connect reply held") << "connecting" << int(ConnectState_Connecting) << looks.connecting;
+        QTest::newRow("connected") << "connected" << int(ConnectState_Connected) << looks.connected;
+        QTest::newRow("unrecognised, disconnect reply held")
+            << "unrecognised, held" << int(ConnectState_Disconnecting) << looks.disconnecting;
+        QTest::newRow("unrecognised, disconnect reply lost")
+            << "unrecognised, lost" << int(ConnectState_Disconnected) << looks.disconnected;
+    }
+    void lookFollowsTheModelsState()
+    {
+        QFETCH(QString, reached);
+        QFETCH(int, state);
+        QFETCH(QString, look);
+        MainWindowFixture fix;
+        // A check that fails leaves no reply held behind.
+        const auto release = qScopeGuard([&fix] { fix.amp().releaseHeldReplies(); });
+        const SimulatedFrame::Matcher disconnect = [](const SimulatedFrame& frame) {
+            return frame.bytes == DisconnectFrame;
+        };
+        if (reached.startsWith("unrecognised")) {
+            fix.amp().state().modelString = QStringLiteral("B274-C-KM616");
+            if (reached.endsWith("held"))
+                fix.amp().holdReply(disconnect);
+            else
+                fix.amp().dropReply(disconnect);
+        }
+        if (reached == "connecting")
+            fix.amp().holdReply(SimulatedFrame::at(0, 3));
+        ModalAnswerer answer([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Ok)->click();
+        });
+        if (reached != "start")
+            QVERIFY(fix.clickConnect());
+        if (reached == "connected")
+            QVERIFY(fix.waitForIdle());
+        if (reached.startsWith("unrecognised"))
+            QTRY_VERIFY_WITH_TIMEOUT(answer.answered(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fix.device().mGetConnectState(), state, 5000);
+        QCOMPARE(lookOf(fix), look);
+
+        const bool connected = state == ConnectState_Connected;
+        auto* menus = fix.widget<QPushButton>("title_btn_option");
+        QAction* reset = nullptr;
+        for (QAction* action : menus->menu()->actions()) {
+            if (action->text() == "Factory Reset")
+                reset = action;
+        }
+        QVERIFY(reset);
+        QCOMPARE(reset->isEnabled(), connected);
+        auto* scenes = fix.widget<QPushButton>("title_btn_scenes");
+        QCOMPARE(UserInput::tryChooseFromMenu(scenes, {"Load", "Rock"}), connected);
+        fix.amp().releaseHeldReplies();
+        QVERIFY(fix.waitForIdle());
+        QAction* rock = nullptr;
+        for (QAction* action : scenes->menu()->actions().at(0)->menu()->actions()) {
+            if (action->text() == "Rock")
+                rock = action;
+        }
+        QVERIFY(rock);
+        QCOMPARE(rock->isChecked(), connected);
+        QCOMPARE(fix.framesAt(0, 6).size(), connected ? 1 : 0);
     }
 
     // Records that come when their look is already shown, or that tell of
@@ -432,6 +573,16 @@ private slots:
 
         const std::array<const SimulatedZK905Interface*, 3> interfaces = {&fix.amp().normal(), more[0].get(),
                                                                         more[1].get()};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(interfaces[i]->frames().isEmpty(), i != connected);
+
+        // The list refreshed at the link's end keeps the device of the link.
+        QVERIFY(fix.disconnectAmplifier());
+        QCOMPARE(itemsOf(list), (QStringList{"USB1", "USB2", "USB3"}));
+        QCOMPARE(list->currentIndex(), connected);
+        QTest::mouseClick(fix.widget<QPushButton>("title_btn_connect"), Qt::LeftButton);
+        QVERIFY(fix.waitForIdle());
+        QCOMPARE(lookOf(fix), looksIn("English").connected);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(interfaces[i]->frames().isEmpty(), i != connected);
     }

@@ -63,12 +63,14 @@ void selectChannel(Fixture& fix, int channel)
     click(strip(fix, channel)->mChannelButton());
 }
 
+// Disconnected with no device listed, the connect button is disabled too:
+// the device list tells that look from connecting.
 QString connectionLook(Fixture& fix)
 {
     auto* connect = fix.widget<QPushButton>("title_btn_connect");
     auto* disconnect = fix.widget<QPushButton>("title_btn_disconnect");
     if (!connect->isHidden())
-        return connect->isEnabled() ? "disconnected" : "connecting";
+        return fix.widget<QComboBox>("comboBox")->isEnabled() ? "disconnected" : "connecting";
     return disconnect->isEnabled() ? "connected" : "disconnecting";
 }
 
@@ -438,8 +440,9 @@ private slots:
     }
 
     // The amplifier pulled out at a frame of the connect: the window ends
-    // disconnected, with nothing left to send; plugged in again, it connects
-    // from the start.
+    // disconnected, with nothing left to send, and its list shows the
+    // amplifier gone, as the user sees it (the refresh button lies below the
+    // window's visible part); plugged in again, it connects from the start.
     void unplugDuringTheConnect_data()
     {
         QTest::addColumn<QString>("at");
@@ -464,7 +467,6 @@ private slots:
         QCOMPARE(connectionLook(fix), QString("disconnected"));
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Disconnected));
         QCOMPARE(fix.amp().openHandles(), 0);
-        click(fix.widget<QPushButton>("title_btn_flush"));
         QCOMPARE(deviceList(fix), QStringList());
         QVERIFY(!fix.widget<QPushButton>("title_btn_connect")->isEnabled());
 

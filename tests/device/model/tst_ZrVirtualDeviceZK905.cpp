@@ -195,13 +195,21 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, recognised);
         amp().state().modelString = model;
+        QSignalSpy states(&device(), &ZrVirtualDevice::mConnectStateChanged);
         m_fix->connectAndReadAll();
         QVERIFY(m_fix->waitForIdle());
+        // Every change is told, also the disconnect the model starts itself.
+        QList<int> told;
+        for (const QList<QVariant>& change : qAsConst(states))
+            told << change.at(0).toInt();
         if (recognised) {
             QCOMPARE(m_fix->blockReads().size(), 9);
             QCOMPARE(device().mGetConnectState(), int(ConnectState_Connected));
+            QCOMPARE(told, (QList<int>{ConnectState_Connecting, ConnectState_Connected}));
             return;
         }
+        QCOMPARE(told, (QList<int>{ConnectState_Connecting, ConnectState_Connected, ConnectState_Disconnecting,
+                                   ConnectState_Disconnected}));
         QVERIFY(m_fix->blockReads().isEmpty());
         QCOMPARE(m_fix->framesAt(0, 3).last().bytes, QByteArray::fromHex("e0a20500b70003aa44"));
         QCOMPARE(m_fix->results().size(), 3);
@@ -219,6 +227,7 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         QCOMPARE(m_fix->results().size(), 1);
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(m_fix->results().at(0)->mGetValue(), int(LinkLostReason_NoReply));
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(m_fix->framesAt(1, 4).isEmpty());
         QCOMPARE(amp().openHandles(), 0);
@@ -242,12 +251,17 @@ private slots:
         QCOMPARE(amp().openHandles(), 0);
     }
 
+    // The record tells that the device could not be opened, not that it fell
+    // silent; the state never left disconnected, so no change is told.
     void connectWithoutTheDeviceEndsDisconnected()
     {
         amp().unplug();
+        QSignalSpy states(&device(), &ZrVirtualDevice::mConnectStateChanged);
         device().mSlotConnect();
         QCOMPARE(m_fix->results().size(), 1);
         checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+        QCOMPARE(m_fix->results().at(0)->mGetValue(), int(LinkLostReason_NotOpened));
+        QCOMPARE(states.size(), 0);
         QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
         QVERIFY(amp().frames().isEmpty());
     }

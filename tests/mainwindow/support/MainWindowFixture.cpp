@@ -61,15 +61,11 @@ FakeHotplugMonitor& MainWindowFixture::hotplug()
 
 bool MainWindowFixture::clickConnect()
 {
-    auto* refresh = widget<QPushButton>("title_btn_flush");
     auto* list = widget<QComboBox>("comboBox");
     auto* connect = widget<QPushButton>("title_btn_connect");
-    if (!refresh->isEnabled()) {
-        qWarning("MainWindowFixture: the device list cannot be refreshed now");
-        return false;
-    }
-    refresh->click();
-    // The list holds the amplifiers' interfaces in the order of the bus.
+    // The list as the user finds it: the refresh button lies below the
+    // window's visible part. It holds the amplifiers' interfaces in the order
+    // of the bus.
     int entry = 0;
     for (const HidInterfaceInfo& info : m_amp.enumerate()) {
         if (info.path == m_amp.normal().info().path)

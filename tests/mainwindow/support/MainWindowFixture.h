@@ -55,8 +55,8 @@ public:
         return found;
     }
 
-    // Connects as the user does: refreshes the device list, picks the
-    // amplifier's entry and clicks the connect button, then waits for the
+    // Connects as the user does: picks the amplifier's entry in the device
+    // list as it stands and clicks the connect button, then waits for the
     // whole read-out; false, with the reason on the test log, when it does not
     // end connected.
     bool connectAmplifier();
