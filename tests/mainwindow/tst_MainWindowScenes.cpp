@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
@@ -86,8 +87,9 @@ int sceneOffset(int channel, int offsetInBlock)
     return 5 + 515 * (channel - 1) + offsetInBlock;
 }
 
-// Offsets in a channel block (the scene's and the device's share them).
-enum BlockField { Routing = 0, Gain = 3, Delay = 7, HighPass = 11, LowPass = 17, Band1 = 24 };
+// Offsets in a scene's channel block (up to the bands, the device's too).
+enum BlockField { Routing = 0, Gain = 3, Delay = 7, HighPass = 11, LowPass = 17, Band1 = 24, DynamicEQ1Level = 459,
+                  DynamicEQBandSize = 19 };
 
 QByteArray slopeBytes(float frequency, int slope, int family)
 {
@@ -184,7 +186,8 @@ private:
         return m_fix->widget<ZrCombinationWidgetFilter>(highPass ? "main_widget_HFilter" : "main_widget_LFilter");
     }
 
-    // What a control of the shown channel (or channel n's strip) shows.
+    // What a control of the shown channel (or channel n's strip) shows; the
+    // dynamic-EQ band 2 is chosen first, as the user does.
     QString shownText(const QString& control)
     {
         if (control == "high-pass" || control == "low-pass")
@@ -197,6 +200,12 @@ private:
             return WindowParts::delays(*m_fix)->mEditFL()->text();
         if (control == "gain")
             return WindowParts::strip(*m_fix, 1)->mGainEdit()->text();
+        if (control == "dynamic-EQ level")
+            return DynamicEQControls::levelEdit(*m_fix)->text();
+        if (control == "dynamic-EQ band 2 level") {
+            UserInput::click(DynamicEQControls::bandButton(*m_fix, 2));
+            return DynamicEQControls::levelEdit(*m_fix)->text();
+        }
         if (control.startsWith("position "))
             return WindowParts::strip(*m_fix, control.section(' ', 1).toInt())->mPositionComboBox()->currentText();
         qFatal("no control %s", qPrintable(control));
@@ -565,6 +574,14 @@ private slots:
                 << connected << 1 << "" << 4 << QList<int>{Routing} << QByteArrayList{QByteArray(1, 8)}
                 << QStringList{"position 4="};
         }
+        // The device's block carries no dynamic EQ: only a file brings it.
+        // Beyond the holders' four decimals, and beyond the edit's three.
+        QTest::newRow("dynamic-EQ level 0.00004, offline")
+            << false << 1 << "" << 1 << QList<int>{DynamicEQ1Level} << QByteArrayList{floatBytes(0.00004f)}
+            << QStringList{"dynamic-EQ level=0.000"};
+        QTest::newRow("dynamic-EQ level -19.0004, band 2 shown later, offline")
+            << false << 1 << "" << 1 << QList<int>{DynamicEQ1Level + DynamicEQBandSize}
+            << QByteArrayList{floatBytes(-19.0004f)} << QStringList{"dynamic-EQ band 2 level=-19.000"};
     }
     void aLoadedSceneIsHeldAsItCame()
     {
@@ -598,11 +615,11 @@ private slots:
         QVERIFY(m_fix->waitForIdle());
         if (connected)
             QCOMPARE(m_fix->amp().normal().lastScene().toHex(' '), scene.toHex(' '));
+        for (const QString& expected : shownTexts)
+            QCOMPARE(expected.section('=', 0, 0) + '=' + shownText(expected.section('=', 0, 0)), expected);
         m_saveAnswer = path("after.sce");
         exportAction()->trigger();
         QCOMPARE(fileBytes(path("after.sce")).toHex(' '), scene.toHex(' '));
-        for (const QString& expected : shownTexts)
-            QCOMPARE(expected.section('=', 0, 0) + '=' + shownText(expected.section('=', 0, 0)), expected);
     }
 
     // What the amplifier reports on connecting is held as it came, whatever
