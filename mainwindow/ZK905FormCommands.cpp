@@ -24,12 +24,12 @@ constexpr double LowestFrequency = 19.6;
 constexpr float LowestLowPassFrequency = 19.7f;
 constexpr float HighestFrequency = 20600.0f;
 
-// A crossover as a scene or the device holds it may lie beyond the panels'
+// A crossover as a scene or the device holds it may lie above the panels'
 // range, or be no number at all; the limit it sets the other filter's
-// panel stays within that range.
+// panel stays below the panels' maximum, and NaN counts as 0.
 float crossoverLimit(float frequency)
 {
-    return zrClamped(frequency, float(LowestFrequency), HighestFrequency);
+    return zrClamped(frequency, 0.0f, HighestFrequency);
 }
 
 } // namespace
