@@ -88,8 +88,9 @@ int sceneOffset(int channel, int offsetInBlock)
 }
 
 // Offsets in a scene's channel block (up to the bands, the device's too).
-enum BlockField { Routing = 0, Gain = 3, Delay = 7, HighPass = 11, LowPass = 17, Band1 = 24, DynamicEQ1Level = 459,
-                  DynamicEQBandSize = 19 };
+enum BlockField { Routing = 0, Gain = 3, Delay = 7, HighPass = 11, LowPass = 17, Band1 = 24, DynamicEQ1Level = 459 };
+// Mode, level and point of one dynamic-EQ band.
+constexpr int DynamicEQBandSize = 19;
 
 QByteArray slopeBytes(float frequency, int slope, int family)
 {
