@@ -162,6 +162,26 @@ void toControl(Bindings& b, int id, Receiver* receiver, void (Base::*slot)(Value
                              slot));
 }
 
+// The same for a control that also sets the parameter (through `answer`):
+// while it shows the parameter's value, its answer is cut, so a value it
+// cannot show as it is (beyond its range, between its steps, no entry of its
+// list) stays in the parameter as it came from a scene or the device.
+template <typename Receiver, typename Base, typename Value, typename Answer>
+void toControlUnanswered(Bindings& b, int id, Receiver* receiver, void (Base::*slot)(Value), Answer answer)
+{
+    ZrDeviceAttribute* parameter = b.parameter(id);
+    if (!parameter || !receiver)
+        return;
+    b.count(QObject::connect(parameter, qOverload<Plain<Value>>(&ZrDeviceAttribute::mValueChanged), receiver,
+                             [receiver, slot, answer, parameter](Plain<Value> value) {
+                                 const auto set = qOverload<Plain<Value>>(&ZrDeviceAttribute::mSetValue);
+                                 const bool answered = QObject::disconnect(receiver, answer, parameter, set);
+                                 (receiver->*slot)(value);
+                                 if (answered)
+                                     QObject::connect(receiver, answer, parameter, set);
+                             }));
+}
+
 // Which parameter index i of a row (a channel, or a holder) belongs to.
 using IdRule = std::function<int(int)>;
 
@@ -194,6 +214,14 @@ void rowToControls(Bindings& b, int count, const IdRule& idAt, ReceiverAt receiv
 {
     for (int i = 0; i < count; ++i)
         toControl(b, idAt(i), receiverAt(i), slot);
+}
+
+template <typename ReceiverAt, typename Slot, typename Answer>
+void rowToControlsUnanswered(Bindings& b, int count, const IdRule& idAt, ReceiverAt receiverAt, Slot slot,
+                             Answer answer)
+{
+    for (int i = 0; i < count; ++i)
+        toControlUnanswered(b, idAt(i), receiverAt(i), slot, answer);
 }
 
 template <typename Value>
@@ -355,7 +383,8 @@ void ZK905Form::mBindDeviceToControls()
               qOverload<bool>(&QLabelDSPSwitch::mSetSwtich));
     toControl(b, AttributeID_ZK905_Mode, this, &ZK905Form::mDealCurrentMode);
     toControl(b, AttributeID_ZK905_MixMode, ui.title_ck_mode, &QCheckBox::setChecked);
-    toControl(b, AttributeID_ZK905_SwitchSource, ui.title_combo_mode, &QComboBox::setCurrentIndex);
+    toControlUnanswered(b, AttributeID_ZK905_SwitchSource, ui.title_combo_mode, &QComboBox::setCurrentIndex,
+                        comboIndexChanged);
     toControl(b, AttributeID_ZK905_SourceHighLevel, m_actionPriorityHighLevel, &QAction::setChecked);
     toControl(b, AttributeID_ZK905_SourceBluetooth, m_actionPriorityBluetooth, &QAction::setChecked);
     toControl(b, AttributeID_ZK905_SourceUSB, m_actionPriorityUSB, &QAction::setChecked);
@@ -369,24 +398,29 @@ void ZK905Form::mBindDeviceToControls()
     toControl(b, AttributeID_ZK905_USBGain, &m_usbGainDialog, &SystemParam::mSetValue);
     toControl(b, AttributeID_ZK905_HighPrioritySourceAction, &m_highPriorityActionDialog, &SystemParam::mSetValue);
     toControl(b, AttributeID_ZK905_DEQActive, m_actionActivateDEQ, &QAction::setChecked);
-    toControl(b, AttributeID_ZK905_MainVolume, ui.mainVolume_lineedit_gain, &ZrLineEdit::mSetValue);
+    toControlUnanswered(b, AttributeID_ZK905_MainVolume, ui.mainVolume_lineedit_gain, &ZrLineEdit::mSetValue,
+                        &ZrLineEdit::mValueChanged);
     toControl(b, AttributeID_ZK905_MainMute, ui.mainVolume_checkbox_mute, &QCheckBox::setChecked);
     toControl(b, AttributeID_ZK905_DelayUnit, this, &ZK905Form::mDealDaleyUintLoadWidget);
-    toControl(b, AttributeID_ZK905_LevelSelect, ui.title_combo_level, &QComboBox::setCurrentIndex);
-    toControl(b, AttributeID_ZK905_SoundSource, ui.title_combo_ss, &QComboBox::setCurrentIndex);
+    toControlUnanswered(b, AttributeID_ZK905_LevelSelect, ui.title_combo_level, &QComboBox::setCurrentIndex,
+                        comboIndexChanged);
+    toControlUnanswered(b, AttributeID_ZK905_SoundSource, ui.title_combo_ss, &QComboBox::setCurrentIndex,
+                        comboIndexChanged);
 
     // 26 to 391: the channels, by channel index within each row.
     const auto strips = mChannelStrips();
-    rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChDelay), from(delayEdits(ui.main_widget_chcontrol)),
-                  &ZrLineEdit::mSetValue);
+    rowToControlsUnanswered(b, ChannelCount, ofChannel(AttributeID_ZK905_ChDelay),
+                            from(delayEdits(ui.main_widget_chcontrol)), &ZrLineEdit::mSetValue,
+                            &ZrLineEdit::mValueChanged);
     rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChEQPass), holdersOf(ui.eqParams_checkbox_pass),
                   holderSet<bool>());
     rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChMute),
                   ofStrips(strips, &ZrCombinationWidgetCH::mMuteCheckBox), &QCheckBox::setChecked);
     rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChPhase),
                   ofStrips(strips, &ZrCombinationWidgetCH::mPhaseCheckBox), &QCheckBox::setChecked);
-    rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChGain),
-                  ofStrips(strips, &ZrCombinationWidgetCH::mGainEdit), &ZrLineEdit::mSetValue);
+    rowToControlsUnanswered(b, ChannelCount, ofChannel(AttributeID_ZK905_ChGain),
+                            ofStrips(strips, &ZrCombinationWidgetCH::mGainEdit), &ZrLineEdit::mSetValue,
+                            &ZrLineEdit::mValueChanged);
     for (int band = 0; band < BandCount; ++band) {
         rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChPEQ1 + band), holdersOf(m_editablePoints[band]),
                       holderSet<EQPointValue>());
@@ -395,23 +429,27 @@ void ZK905Form::mBindDeviceToControls()
                   holdersOf(m_editablePoints[HighPassIndex]), holderSet<EQPointValueSlope>());
     rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChLowPass), holdersOf(m_editablePoints[LowPassIndex]),
                   holderSet<EQPointValueSlope>());
-    rowToControls(b, ChannelCount, ofChannel(AttributeID_ZK905_ChInputRouting),
-                  ofStrips(strips, &ZrCombinationWidgetCH::mPositionComboBox), &QComboBox::setCurrentIndex);
+    rowToControlsUnanswered(b, ChannelCount, ofChannel(AttributeID_ZK905_ChInputRouting),
+                            ofStrips(strips, &ZrCombinationWidgetCH::mPositionComboBox), &QComboBox::setCurrentIndex,
+                            comboIndexChanged);
     for (int band = 0; band < 3; ++band) {
         rowToControls(b, DynamicEQChannels, ofChannel(DynamicEQPoints[band]),
                       holdersOf(m_editablePoints[FirstDynamicEQIndex + band]), holderSet<EQPointValue>());
     }
-    rowToControls(b, DynamicEQHolders, ofDynamicEQHolder(DynamicEQLevels), holdersOf(ui.ais_edit_ais),
-                  holderSet<float>());
+    rowToControlsUnanswered(b, DynamicEQHolders, ofDynamicEQHolder(DynamicEQLevels), holdersOf(ui.ais_edit_ais),
+                            holderSet<float>(), holderChanged<float>());
     rowToControls(b, DynamicEQHolders, ofDynamicEQHolder(DynamicEQModes), holdersOf(&m_deqWorkModeGroup),
                   holderSet<int>());
 
     // 392 to 400: joint links, the limiter, the free links, the DSP switch.
     rowToControls(b, LinkSelections, fromID(AttributeID_ZK905_LinkFront), from(jointCombos(ui)),
                   &QComboBox::setCurrentIndex);
-    toControl(b, AttributeID_ZK905_LimiterLevel, ui.title_edit_LimitingLevel, &ZrLineEdit::mSetValue);
-    toControl(b, AttributeID_ZK905_LimiterResponseTime, ui.title_edit_ResponseTime, &ZrLineEdit::mSetValue);
-    toControl(b, AttributeID_ZK905_LimiterReleaseTime, ui.title_combo_ReleaseTime, &QComboBox::setCurrentIndex);
+    toControlUnanswered(b, AttributeID_ZK905_LimiterLevel, ui.title_edit_LimitingLevel, &ZrLineEdit::mSetValue,
+                        &ZrLineEdit::mValueChanged);
+    toControlUnanswered(b, AttributeID_ZK905_LimiterResponseTime, ui.title_edit_ResponseTime,
+                        &ZrLineEdit::mSetValue, &ZrLineEdit::mValueChanged);
+    toControlUnanswered(b, AttributeID_ZK905_LimiterReleaseTime, ui.title_combo_ReleaseTime,
+                        &QComboBox::setCurrentIndex, comboIndexChanged);
     toControl(b, AttributeID_ZK905_FreeLink, this, qOverload<FreeLinkBit8Channel>(&ZK905Form::mDealFreeLinkChanged));
     toControl(b, AttributeID_ZK905_SystemEQPass, this, &ZK905Form::mDealSystemEQPassStateChanged);
 }

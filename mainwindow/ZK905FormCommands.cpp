@@ -5,6 +5,7 @@
 
 #include "controls/editors/ZrCombinationWidgetSCItem.h"
 #include "controls/eqgraph/GraphicsEQPoint.h"
+#include "controls/values/ClampedValue.h"
 #include "controls/widgets/ZrFocusSwitchMatrix.h"
 #include "dialogs/formDEQModeDescription.h"
 
@@ -21,6 +22,15 @@ constexpr int DynamicEQBands = 3;
 // the next step up.
 constexpr double LowestFrequency = 19.6;
 constexpr float LowestLowPassFrequency = 19.7f;
+constexpr float HighestFrequency = 20600.0f;
+
+// A crossover as a scene or the device holds it may lie above the panels'
+// range, or be no number at all; the limit it sets the other filter's
+// panel stays below the panels' maximum, and NaN counts as 0.
+float crossoverLimit(float frequency)
+{
+    return zrClamped(frequency, 0.0f, HighestFrequency);
+}
 
 } // namespace
 
@@ -110,9 +120,12 @@ void ZK905Form::on_main_checkbox_delayCustomMode_toggled(bool checked)
     mShowDelayModeText();
 }
 
-// The low-pass frequency cannot go below the high-pass one.
-void ZK905Form::mDealHPF(float fFreq)
+// The low-pass frequency cannot go below the high-pass one. The limit is the
+// user's: the low-pass panel shows its point again within the new range,
+// which a scene's crossovers that arrive one after the other may have moved.
+void ZK905Form::mDealHPF(float frequency)
 {
+    const float fFreq = crossoverLimit(frequency);
     GraphicsEQPoint* lowPass = m_editablePoints[LowPassIndex];
     QRectF range = lowPass->mRange();
     range.setLeft(fFreq);
@@ -124,11 +137,14 @@ void ZK905Form::mDealHPF(float fFreq)
     const float minimum = double(fFreq) <= LowestFrequency ? LowestLowPassFrequency : fFreq;
     filter->mFreqEdit()->mSetRange(minimum, filter->mFreqEdit()->mGetMaximum());
     filter->mFreqSlider()->mSetPositionLimits(int(fFreq * 10), filter->mFreqSlider()->mGetUpperLimit());
+    filter->mShowPoint();
 }
 
-// The high-pass frequency cannot go above the low-pass one.
-void ZK905Form::mDealLPF(float fFreq)
+// The high-pass frequency cannot go above the low-pass one; its panel shows
+// its point again within the new range.
+void ZK905Form::mDealLPF(float frequency)
 {
+    const float fFreq = crossoverLimit(frequency);
     GraphicsEQPoint* highPass = m_editablePoints[HighPassIndex];
     QRectF range = highPass->mRange();
     range.setWidth(fFreq - range.left());
@@ -137,6 +153,7 @@ void ZK905Form::mDealLPF(float fFreq)
     ZrCombinationWidgetFilter* filter = m_ui->main_widget_HFilter;
     filter->mFreqEdit()->mSetRange(float(LowestFrequency), fFreq);
     filter->mFreqSlider()->mSetPositionLimits(filter->mFreqSlider()->mGetLowerLimit(), int(fFreq * 10));
+    filter->mShowPoint();
 }
 
 // The overlay over the EQ area tells that the channel's EQ is bypassed.

@@ -152,6 +152,12 @@ void ZrCombinationWidgetFilter::mBindEQPoint(GraphicsEQPoint* point, int)
     connectPanelToPoint();
 }
 
+void ZrCombinationWidgetFilter::mShowPoint()
+{
+    if (m_point)
+        mDealPointChange(m_point->mSlopeValue());
+}
+
 void ZrCombinationWidgetFilter::mDealBtnLeftAndRight()
 {
     QObject* arrow = sender();

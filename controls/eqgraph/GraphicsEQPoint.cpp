@@ -97,16 +97,44 @@ void GraphicsEQPoint::mConnectHolder()
 {
     if (mHolderTakesPointValue())
         m_holderConnection = connect(m_currentState, qOverload<EQPointValue>(&ZrStateValue::mValueChanged), this,
-                                    qOverload<EQPointValue>(&GraphicsEQPoint::mSetEQPointValue));
+                                    qOverload<EQPointValue>(&GraphicsEQPoint::mShowHolderValue));
     else
         m_holderConnection = connect(m_currentState, qOverload<EQPointValueSlope>(&ZrStateValue::mValueChanged),
-                                    this, qOverload<EQPointValueSlope>(&GraphicsEQPoint::mSetEQPointValue));
+                                    this, qOverload<EQPointValueSlope>(&GraphicsEQPoint::mShowHolderValue));
+}
+
+// A value from the holder is the channel's as it stands (a scene file's, the
+// device's): the point shows it whole, beyond its range or under the lock,
+// and never writes it back. The range and the lock govern only the user's
+// moves and edits.
+void GraphicsEQPoint::mShowHolderValue(EQPointValue value)
+{
+    m_xValue = value.frequency;
+    m_yValue = value.gain;
+    m_qValue = value.q;
+    m_normalType = value.type;
+    mDeriveCurveType();
+    mRedraw(true);
+}
+
+void GraphicsEQPoint::mShowHolderValue(EQPointValueSlope value)
+{
+    m_xValue = value.frequency;
+    m_slope = value.slope;
+    m_curver = value.family;
+    mDeriveCurveType();
+    mRedraw(true);
 }
 
 void GraphicsEQPoint::mPointChanged(bool bEmit)
 {
     mDeriveCurveType();
     mWriteHolder();
+    mRedraw(bEmit);
+}
+
+void GraphicsEQPoint::mRedraw(bool bEmit)
+{
     if (auto* panel = qobject_cast<EQPanel*>(m_panel))
         panel->mCurveChanged(m_set);
     if (bEmit)
@@ -183,8 +211,8 @@ void GraphicsEQPoint::mAddStateValue(const EQPointValueSlope& value)
     m_stateValues.append(holder);
 }
 
-// Shows holder n: its value is taken as it stands, then written back,
-// drawn and announced like any other change.
+// Shows holder n: its value is taken as it stands, drawn and announced,
+// and not written back.
 void GraphicsEQPoint::mChangeState(int n)
 {
     if (m_currentState) {
@@ -195,19 +223,10 @@ void GraphicsEQPoint::mChangeState(int n)
     m_currentShape = &m_shapes[m_currentState];
     if (!m_currentState)
         return;
-    if (mHolderTakesPointValue()) {
-        const EQPointValue value = *m_currentState->mToEQPointValue();
-        m_xValue = value.frequency;
-        m_yValue = value.gain;
-        m_qValue = value.q;
-        m_normalType = value.type;
-    } else {
-        const EQPointValueSlope value = *m_currentState->mToEQPointValueSlope();
-        m_xValue = value.frequency;
-        m_slope = value.slope;
-        m_curver = value.family;
-    }
-    mPointChanged(true);
+    if (mHolderTakesPointValue())
+        mShowHolderValue(*m_currentState->mToEQPointValue());
+    else
+        mShowHolderValue(*m_currentState->mToEQPointValueSlope());
     mConnectHolder();
 }
 

@@ -58,6 +58,10 @@ public:
     int mNormalPointType() const { return m_normalType; }
     int mCurverType() const { return m_curver; }
 
+    // The point's values as the holder of a band or of a filter takes them.
+    EQPointValue mPointValue() const;
+    EQPointValueSlope mSlopeValue() const;
+
     void mAddStateValue(const EQPointValue& value);
     void mAddStateValue(const EQPointValueSlope& value);
     ZrStateValue* mStateValue(int n) const { return m_stateValues.value(n); }
@@ -96,9 +100,10 @@ protected:
 
 private:
     void mDeriveCurveType();
-    EQPointValue mPointValue() const;
-    EQPointValueSlope mSlopeValue() const;
     bool mHolderTakesPointValue() const;
+    void mShowHolderValue(EQPointValue value);
+    void mShowHolderValue(EQPointValueSlope value);
+    void mRedraw(bool bEmit);
     void mWriteHolder();
     void mConnectHolder();
     void mEmitValueSignals();

@@ -65,8 +65,9 @@ void ZrTwoWayRegulator::mDisconnectPoint()
     disconnect(this, &ZrTwoWayRegulator::mValueChanged, this, &ZrTwoWayRegulator::mDealValueChanged);
 }
 
-// A point whose Q lies outside the handles' range is brought into it, also
-// when the clamped Q happens to equal the value shown before.
+// The handles show the point's Q as near as their range allows; a Q outside
+// it (a scene's, the device's) stays the point's until the user moves them:
+// selecting a band changes nothing of it.
 void ZrTwoWayRegulator::mAttachPoint(GraphicsEQPoint* point)
 {
     if (point == m_point)
@@ -76,10 +77,8 @@ void ZrTwoWayRegulator::mAttachPoint(GraphicsEQPoint* point)
     m_point = point;
     if (!m_point)
         return;
-    mConnectPoint();
     mSetValue(m_point->mQ());
-    if (double(m_point->mQ()) != m_currentValue)
-        mDealValueChanged(m_currentValue);
+    mConnectPoint();
     mUpdatePos();
 }
 

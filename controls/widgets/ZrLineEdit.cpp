@@ -152,25 +152,35 @@ void ZrLineEdit::mSetStateValue(int index, float value)
         stateValue->mSetValue(value);
 }
 
-// Showing a holder whose value has more decimals than the edit rounds the
-// holder too: the edit writes its rounded value back.
+// The holder's value is shown as near as the edit's range, steps and
+// decimals allow, and not written back: the holder keeps it as it came.
 void ZrLineEdit::mChangeState(int index)
 {
     if (index < 0 || index >= m_stateValues.size())
         return;
     if (m_currentStateValue) {
         disconnect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this,
-                   &ZrLineEdit::mSetValue);
+                   &ZrLineEdit::mShowStateValue);
     }
     m_currentStateValue = m_stateValues.at(index);
     m_currentStateValue->mGetEditCallbacks(&m_stepUpCallback, &m_stepDownCallback, &m_inputCallback);
     if (m_currentStateValue->mGetDecimals() >= 0)
         m_decimals = static_cast<qint8>(m_currentStateValue->mGetDecimals());
-    mSetValue(m_currentStateValue->mToFloat());
-    connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mSetValue);
+    mShowStateValue(m_currentStateValue->mToFloat());
+    connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mShowStateValue);
 }
 
 void ZrLineEdit::mSetValue(float fValue)
+{
+    mApplyValue(fValue, true);
+}
+
+void ZrLineEdit::mShowStateValue(float fValue)
+{
+    mApplyValue(fValue, false);
+}
+
+void ZrLineEdit::mApplyValue(float fValue, bool intoHolder)
 {
     float value = fValue;
     if (m_snapToStep)
@@ -185,7 +195,7 @@ void ZrLineEdit::mSetValue(float fValue)
     if (m_decimalsFunction)
         m_decimals = static_cast<qint8>(m_decimalsFunction(m_value));
     setText(mTextFor(m_value));
-    if (m_currentStateValue)
+    if (m_currentStateValue && intoHolder)
         m_currentStateValue->mSetValue(m_value);
     m_lastText = text();
     if (m_stepFunction)

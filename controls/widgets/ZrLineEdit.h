@@ -62,6 +62,8 @@ private:
     float mParsed(const QString& text) const;
     QString mTextFor(float value) const;
     void mShowValue();
+    void mShowStateValue(float fValue);
+    void mApplyValue(float fValue, bool intoHolder);
 
     float m_value = 1.0f;
     qint8 m_decimals = 1;

@@ -34,11 +34,17 @@ struct Row
 };
 
 constexpr float Largest = std::numeric_limits<float>::max();
+// A byte the device's channel block carries as it stands, read as signed.
+constexpr Range AnySignedByte = {-128, 127};
 
 // Mute, phase and EQ pass have no row: any byte reads as off or on.
+// Each range is what the controls let the user set, widened to what the
+// device's channel block can carry in that field: a value the device
+// reports is one the program holds, saves, and must load again.
 constexpr Row Rows[] = {
-    // The position combo's eight inputs.
-    {AttributeID_ZK905_ChInputRouting, 1, 1, {{0, 7}, {}, {}}},
+    // The position combo's eight inputs; the device's byte may be any, 0xFF
+    // (none) and 8 among them.
+    {AttributeID_ZK905_ChInputRouting, 1, 1, {AnySignedByte, {}, {}}},
     // The strip's gain edit and slider: -60 dB (off) to 0 dB.
     {AttributeID_ZK905_ChGain, 1, 1, {{-60, 0}, {}, {}}},
     // Milliseconds: the ms edits take 0 to 20; the cm and inch edits convert into them.
@@ -46,16 +52,16 @@ constexpr Row Rows[] = {
     // The filter panels take 19.6 to 20,600 Hz; the amplifier's own scene
     // holds crossovers at 19.0 Hz and at 22,000 Hz.
     {AttributeID_ZK905_ChHighPass, 2, 1, {{19.0f, 22000}, {}, {}}},
-    // Frequency: the band editor's edit. Gain: the graph's points move down to
-    // -24 dB, the device's gain codes reach +13.5 dB. Q: the device's codes
+    // Frequency: the band editor's edit. Gain: the band editor's -12 to +12 dB
+    // and the device's gain codes, -12.0 to +13.5 dB. Q: the device's codes
     // span 0 to 25.5, wider than the edit's and the handles' 0.4 to 20.
-    {AttributeID_ZK905_ChPEQ1, 31, 1, {{19.7f, 21000}, {-24, 13.5f}, {0, 25.5f}}},
+    {AttributeID_ZK905_ChPEQ1, 31, 1, {{19.7f, 21000}, {-12, 13.5f}, {0, 25.5f}}},
     // Off, below, above.
     {AttributeID_ZK905_ChDEQ1Mode, 3, 3, {{0, 2}, {}, {}}},
     // The level edit has no range.
     {AttributeID_ZK905_ChDEQ1Level, 3, 3, {{-Largest, Largest}, {}, {}}},
     // Edited like the bands; the device never reports them.
-    {AttributeID_ZK905_ChDEQ1Point, 3, 3, {{19.7f, 21000}, {-24, 12}, {0.4f, 20}}},
+    {AttributeID_ZK905_ChDEQ1Point, 3, 3, {{19.7f, 21000}, {-12, 12}, {0.4f, 20}}},
 };
 
 const ChannelRange* rangeOf(int k)
@@ -73,10 +79,11 @@ bool within(float value, const Range& range)
     return std::isfinite(value) && value >= range.minimum && value <= range.maximum;
 }
 
+// Slope and family are bytes of the device's block as it stands: any is one
+// the device may report, and the panel shows the nearest it has.
 bool acceptsSlope(const EQPointValueSlope& slope, const ChannelRange& range)
 {
-    return within(slope.frequency, range.value) && slope.slope <= SlopeType_48dB
-        && slope.family <= CurverType_Butterworth;
+    return within(slope.frequency, range.value);
 }
 
 bool acceptsPoint(const EQPointValue& point, const ChannelRange& range)

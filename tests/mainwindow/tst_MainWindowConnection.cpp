@@ -513,6 +513,50 @@ private slots:
         QCOMPARE(field->mGetValue(), kept);
     }
 
+    // What the amplifier's system block reports beyond what a list or an
+    // edit offers is held as it came: the control shows the nearest it has
+    // and writes nothing back.
+    void theSystemReadOutIsHeldAsItCame_data()
+    {
+        QTest::addColumn<int>("index");  // the wire index of group 0 the amplifier holds it at
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        const auto floatBytes = [](float value) { return QByteArray(reinterpret_cast<const char*>(&value), 4); };
+        QTest::newRow("sound source 0xFE") << 14 << QByteArray(1, char(0xFE)) << int(AttributeID_ZK905_SoundSource)
+                                           << QVariant(-2) << "title_combo_ss" << "";
+        QTest::newRow("level selection 9") << 25 << QByteArray(1, 9) << int(AttributeID_ZK905_LevelSelect)
+                                           << QVariant(9) << "title_combo_level" << "";
+        QTest::newRow("release time 50") << 36 << QByteArray(1, 50) << int(AttributeID_ZK905_LimiterReleaseTime)
+                                         << QVariant(50) << "title_combo_ReleaseTime" << "";
+        QTest::newRow("master volume 6.55 dB") << 12 << floatBytes(6.55f) << int(AttributeID_ZK905_MainVolume)
+                                               << QVariant::fromValue(6.55f) << "mainVolume_lineedit_gain" << "6.0";
+        QTest::newRow("limiter level 10.0 dB") << 34 << QByteArray::fromHex("6400") << int(AttributeID_ZK905_LimiterLevel)
+                                               << QVariant::fromValue(10.0f) << "title_edit_LimitingLevel" << "6.0";
+    }
+    void theSystemReadOutIsHeldAsItCame()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, held);
+        QFETCH(int, id);
+        QFETCH(QVariant, expected);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        MainWindowFixture fix;
+        fix.amp().state().setValue(0, index, held);
+        QVERIFY(fix.connectAmplifier());
+        const QVariant value = fix.device().mGetAttributeValue(quint16(id));
+        QCOMPARE(value.typeName(), expected.typeName());
+        QCOMPARE(value.toString(), expected.toString());
+        QWidget* widget = fix.widget<QWidget>(control);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            QCOMPARE(combo->currentText(), shown);
+        else
+            QCOMPARE(qobject_cast<ZrLineEdit*>(widget)->text(), shown);
+    }
+
     // The eight strips' channel buttons: exactly one is selected.
     void oneChannelSelected()
     {

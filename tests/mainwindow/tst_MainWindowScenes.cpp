@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
@@ -16,6 +17,7 @@
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "platform/VersionBlock.h"
 #include "tests/support/FifoWatchdog.h"
+#include "tests/support/SimulatedAmplifierState.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,6 +82,50 @@ ZrDeviceAttribute* gainOfChannel2(ZrVirtualDeviceZK905& device)
     return device.mGetAttribute(quint16(channelAttributeID(2, AttributeID_ZK905_ChGain)));
 }
 
+// Where a field of channel 1 to 8 lies in a scene file.
+int sceneOffset(int channel, int offsetInBlock)
+{
+    return 5 + 515 * (channel - 1) + offsetInBlock;
+}
+
+// Offsets in a scene's channel block (up to the bands, the device's too).
+enum BlockField { Routing = 0, Gain = 3, Delay = 7, HighPass = 11, LowPass = 17, Band1 = 24, DynamicEQ1Level = 459 };
+// Mode, level and point of one dynamic-EQ band.
+constexpr int DynamicEQBandSize = 19;
+
+QByteArray slopeBytes(float frequency, int slope, int family)
+{
+    return floatBytes(frequency) + char(slope) + char(family);
+}
+
+// A band as a scene holds it: reserved byte 0, peaking.
+QByteArray bandBytes(float frequency, float gain, float q)
+{
+    return QByteArray(2, '\0') + floatBytes(frequency) + floatBytes(gain) + floatBytes(q);
+}
+
+QVariant channelValue(ZrVirtualDeviceZK905& device, int channel, int k)
+{
+    return device.mGetAttributeValue(quint16(channelAttributeID(channel, k)));
+}
+
+// The value of a channel parameter as a text that tells every field.
+QString valueText(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<EQPointValue>()) {
+        const auto p = value.value<EQPointValue>();
+        return QString::asprintf("point type %d, %.9g Hz, %.9g dB, Q %.9g", p.type, double(p.frequency),
+                                 double(p.gain), double(p.q));
+    }
+    if (value.userType() == qMetaTypeId<EQPointValueSlope>()) {
+        const auto f = value.value<EQPointValueSlope>();
+        return QString::asprintf("filter %.9g Hz, slope %d, family %d", double(f.frequency), f.slope, f.family);
+    }
+    if (value.userType() == QMetaType::Float)
+        return QString::asprintf("float %.9g", double(value.toFloat()));
+    return QString::fromLatin1(value.typeName()) + ' ' + value.toString();
+}
+
 } // namespace
 
 // Scene files, the question on closing, presets and resets, through the
@@ -135,6 +181,37 @@ private:
     {
         return m_fix->widget<ZrCombinationWidgetCH>(QStringLiteral("main_widget_ch%1").arg(channel))
             ->mChannelButton();
+    }
+
+    ZrCombinationWidgetFilter* filterPanel(bool highPass)
+    {
+        return m_fix->widget<ZrCombinationWidgetFilter>(highPass ? "main_widget_HFilter" : "main_widget_LFilter");
+    }
+
+    // What a control of the shown channel (or channel n's strip) shows; the
+    // dynamic-EQ band 2 is chosen first, as the user does.
+    QString shownText(const QString& control)
+    {
+        if (control == "high-pass" || control == "low-pass")
+            return filterPanel(control == "high-pass")->mFreqEdit()->text();
+        if (control == "band 1")
+            return WindowParts::bandEditor(*m_fix, 1)->mFreqEdit()->text();
+        if (control == "band 1 Q")
+            return WindowParts::bandEditor(*m_fix, 1)->mQEdit()->text();
+        if (control == "delay")
+            return WindowParts::delays(*m_fix)->mEditFL()->text();
+        if (control == "gain")
+            return WindowParts::strip(*m_fix, 1)->mGainEdit()->text();
+        if (control == "dynamic-EQ level")
+            return DynamicEQControls::levelEdit(*m_fix)->text();
+        if (control == "dynamic-EQ band 2 level") {
+            UserInput::click(DynamicEQControls::bandButton(*m_fix, 2));
+            return DynamicEQControls::levelEdit(*m_fix)->text();
+        }
+        if (control.startsWith("position "))
+            return WindowParts::strip(*m_fix, control.section(' ', 1).toInt())->mPositionComboBox()->currentText();
+        qFatal("no control %s", qPrintable(control));
+        return QString();
     }
 
     // A change of the user's, as the bound gain edit of strip 2 makes it.
@@ -442,6 +519,180 @@ private slots:
         m_saveAnswer = path("again.sce");
         exportAction()->trigger();
         QCOMPARE(fileBytes(path("again.sce")).toHex(' '), saved.toHex(' '));
+    }
+
+    // Whatever the amplifier reports at the ends its channel block can carry
+    // is held, saved, and loaded back as it was, offline and connected. One
+    // step beyond each end is refused: tst_BlockCodecs::sceneFieldRanges.
+    void aSceneOfTheAmplifiersWireEndsLoadsBack_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QByteArray>("held");   // what the amplifier holds, as the PC writes it
+        QTest::addColumn<QString>("expected");  // the parameter's value read out
+        const auto byte = [](int value) { return QByteArray(1, char(value)); };
+        QTest::newRow("routing 0xFF, none") << 2 << 0 << byte(0xFF) << "int -1";
+        QTest::newRow("routing 8") << 3 << 0 << byte(8) << "int 8";
+        QTest::newRow("routing 0x7F") << 4 << 0 << byte(0x7F) << "int 127";
+        QTest::newRow("routing 0x80") << 5 << 0 << byte(0x80) << "int -128";
+        QTest::newRow("gain code 0") << 1 << 8 << bandBytes(1000, -12, 4.3f)
+                                     << "point type 0, 1000 Hz, -12 dB, Q 4.30000019";
+        QTest::newRow("gain code 255") << 8 << 9 << bandBytes(1000, 13.5f, 4.3f)
+                                       << "point type 0, 1000 Hz, 13.5 dB, Q 4.30000019";
+        QTest::newRow("Q code 0") << 6 << 38 << bandBytes(20000, 0, 0) << "point type 0, 20000 Hz, 0 dB, Q 0";
+        QTest::newRow("Q code 255") << 1 << 23 << bandBytes(160, 0, 25.5f) << "point type 0, 160 Hz, 0 dB, Q 25.5";
+        QTest::newRow("high-pass slope and family 0xFF")
+            << 7 << 5 << slopeBytes(50, 0xFF, 0xFF) << "filter 50 Hz, slope 255, family 255";
+        QTest::newRow("low-pass slope and family 8 and 3")
+            << 1 << 6 << slopeBytes(20600, 8, 3) << "filter 20600 Hz, slope 8, family 3";
+    }
+    void aSceneOfTheAmplifiersWireEndsLoadsBack()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, k);
+        QFETCH(QByteArray, held);
+        QFETCH(QString, expected);
+        m_fix->amp().state().setValue(channel, k, held);
+        QVERIFY(m_fix->connectAmplifier());
+        QCOMPARE(valueText(channelValue(device(), channel, k)), expected);
+        m_saveAnswer = path("amplifier.sce");
+        exportAction()->trigger();
+        const QByteArray saved = fileBytes(path("amplifier.sce"));
+        QCOMPARE(saved.size(), SceneSize);
+
+        for (bool connected : {false, true}) {
+            startWindow();
+            if (connected)
+                QVERIFY(m_fix->connectAmplifier());
+            m_openAnswer = path("amplifier.sce");
+            DialogScript none;
+            importAction()->trigger();
+            QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+            QVERIFY(m_fix->waitForIdle());
+            if (connected)
+                QCOMPARE(m_fix->amp().normal().lastScene().toHex(' '), saved.toHex(' '));
+            QCOMPARE(valueText(channelValue(device(), channel, k)), expected);
+            m_saveAnswer = path("again.sce");
+            exportAction()->trigger();
+            QCOMPARE(fileBytes(path("again.sce")).toHex(' '), saved.toHex(' '));
+        }
+    }
+
+    // A scene is held as it came, over any state of the window: the controls
+    // show its values as near as they can and never write them back; the
+    // crossover limits, the frequency lock and the steps are the user's.
+    void aLoadedSceneIsHeldAsItCame_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("shown");      // the channel shown
+        QTest::addColumn<QString>("before"); // what the user does first
+        QTest::addColumn<int>("channel");    // the channel the file changes
+        QTest::addColumn<QList<int>>("offsets");
+        QTest::addColumn<QByteArrayList>("bytes");
+        QTest::addColumn<QStringList>("shownTexts"); // control=text
+        for (bool connected : {false, true}) {
+            const QByteArray how = connected ? ", connected" : ", offline";
+            for (int shown : {1, 3, 6}) {
+                const QByteArray on = " on channel " + QByteArray::number(shown);
+                QTest::newRow("crossovers crossing the shown low-pass" + on + how)
+                    << connected << shown << "low-pass 100 Hz" << shown << QList<int>{HighPass, LowPass}
+                    << QByteArrayList{floatBytes(1000), floatBytes(20000)}
+                    << QStringList{"high-pass=1000.0Hz", "low-pass=20000.0Hz"};
+                QTest::newRow("the amplifier's own crossovers" + on + how)
+                    << connected << shown << "" << shown << QList<int>{HighPass, LowPass}
+                    << QByteArrayList{floatBytes(19.0f), floatBytes(22000)}
+                    << QStringList{"high-pass=OFF", "low-pass=OFF"};
+                QTest::newRow("the frequency lock on" + on + how)
+                    << connected << shown << "lock" << shown << QList<int>{Band1}
+                    << QByteArrayList{bandBytes(1000, 3, 2)} << QStringList{"band 1=1000.0", "band 1 Q=2.0"};
+            }
+            QTest::newRow("another channel's crossovers crossing" + how)
+                << connected << 1 << "low-pass 100 Hz" << 2 << QList<int>{HighPass, LowPass}
+                << QByteArrayList{floatBytes(1000), floatBytes(20000)} << QStringList{};
+            QTest::newRow("delay and gain between their steps" + how)
+                << connected << 1 << "" << 1 << QList<int>{Delay, Gain}
+                << QByteArrayList{floatBytes(1.0f), floatBytes(-23.45f)}
+                << QStringList{"delay=0.989", "gain=-23.5"};
+            QTest::newRow("routing beyond the position list" + how)
+                << connected << 1 << "" << 4 << QList<int>{Routing} << QByteArrayList{QByteArray(1, 8)}
+                << QStringList{"position 4="};
+        }
+        // The device's block carries no dynamic EQ: only a file brings it.
+        // Beyond the holders' four decimals, and beyond the edit's three.
+        QTest::newRow("dynamic-EQ level 0.00004, offline")
+            << false << 1 << "" << 1 << QList<int>{DynamicEQ1Level} << QByteArrayList{floatBytes(0.00004f)}
+            << QStringList{"dynamic-EQ level=0.000"};
+        QTest::newRow("dynamic-EQ level -19.0004, band 2 shown later, offline")
+            << false << 1 << "" << 1 << QList<int>{DynamicEQ1Level + DynamicEQBandSize}
+            << QByteArrayList{floatBytes(-19.0004f)} << QStringList{"dynamic-EQ band 2 level=-19.000"};
+    }
+    void aLoadedSceneIsHeldAsItCame()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, shown);
+        QFETCH(QString, before);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, offsets);
+        QFETCH(QByteArrayList, bytes);
+        QFETCH(QStringList, shownTexts);
+        if (connected)
+            QVERIFY(m_fix->connectAmplifier());
+        UserInput::click(channelButton(shown));
+        if (before == "low-pass 100 Hz")
+            UserInput::enter(filterPanel(false)->mFreqEdit(), "100");
+        else if (before == "lock")
+            UserInput::click(m_fix->widget<QAbstractButton>("eqs_checkBox_lockfq"));
+        QVERIFY(m_fix->waitForIdle());
+        m_saveAnswer = path("before.sce");
+        exportAction()->trigger();
+        QList<int> at;
+        for (int offset : offsets)
+            at << sceneOffset(channel, offset);
+        const QByteArray scene = withBytes(fileBytes(path("before.sce")), at, bytes);
+        writeFile(path("scene.sce"), scene);
+
+        m_openAnswer = path("scene.sce");
+        DialogScript none;
+        importAction()->trigger();
+        QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
+        QVERIFY(m_fix->waitForIdle());
+        if (connected)
+            QCOMPARE(m_fix->amp().normal().lastScene().toHex(' '), scene.toHex(' '));
+        for (const QString& expected : shownTexts)
+            QCOMPARE(expected.section('=', 0, 0) + '=' + shownText(expected.section('=', 0, 0)), expected);
+        m_saveAnswer = path("after.sce");
+        exportAction()->trigger();
+        QCOMPARE(fileBytes(path("after.sce")).toHex(' '), scene.toHex(' '));
+    }
+
+    // What the amplifier reports on connecting is held as it came, whatever
+    // the window showed before.
+    void theConnectReadOutIsHeldAsItCame()
+    {
+        UserInput::enter(filterPanel(false)->mFreqEdit(), "100");
+        UserInput::click(m_fix->widget<QAbstractButton>("eqs_checkBox_lockfq"));
+        SimulatedAmplifierState& amp = m_fix->amp().state();
+        amp.setValue(1, 5, slopeBytes(1000, SlopeType_24dB, CurverType_Bessel));
+        amp.setValue(1, 6, slopeBytes(20000, SlopeType_24dB, CurverType_Bessel));
+        amp.setBand(1, 1, 1000, 3, 2);
+        amp.setFloat(1, 4, 1.0f);
+        amp.setFloat(1, 3, -23.45f);
+        amp.setByte(1, 0, 8);
+        QVERIFY(m_fix->connectAmplifier());
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChHighPass)),
+                 QStringLiteral("filter 1000 Hz, slope 3, family 1"));
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChLowPass)),
+                 QStringLiteral("filter 20000 Hz, slope 3, family 1"));
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChPEQ1)),
+                 QStringLiteral("point type 0, 1000 Hz, 3 dB, Q 2"));
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChDelay)), QStringLiteral("float 1"));
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChGain)), QStringLiteral("float -23.4500008"));
+        QCOMPARE(valueText(channelValue(device(), 1, AttributeID_ZK905_ChInputRouting)), QStringLiteral("int 8"));
+        const QStringList shown = {"high-pass", "low-pass", "band 1", "band 1 Q", "delay", "gain", "position 1"};
+        QStringList texts;
+        for (const QString& control : shown)
+            texts << shownText(control);
+        QCOMPARE(texts, (QStringList{"1000.0Hz", "20000.0Hz", "1000.0", "2.0", "0.989", "-23.5", ""}));
     }
 
     // A scene imported while a connect or a disconnect runs would be lost to

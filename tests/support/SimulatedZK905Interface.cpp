@@ -129,8 +129,10 @@ void SimulatedZK905Interface::takePiece(const SimulatedFrame& frame)
     m_transfer.append(p.mid(1));
     if (p.at(0) != 1)
         return;
-    if (frame.index == 5 && m_transfer.size() == m_transferLength && m_state.applyScene(m_transfer))
+    if (frame.index == 5 && m_transfer.size() == m_transferLength && m_state.applyScene(m_transfer)) {
         ++m_scenesApplied;
+        m_lastScene = m_transfer;
+    }
     m_transferLength = -1;
     m_transfer.clear();
 }

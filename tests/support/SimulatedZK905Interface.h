@@ -25,6 +25,8 @@ public:
     void clearFrames() { m_frames.clear(); }
     // Scene images the device took whole from a split upload of (0, 5).
     int scenesApplied() const { return m_scenesApplied; }
+    // The last of them, as it came.
+    QByteArray lastScene() const { return m_lastScene; }
 
     static QByteArray ack();
     static QByteArray refused();
@@ -42,4 +44,5 @@ private:
     int m_transferLength = -1;
     QByteArray m_transfer;
     int m_scenesApplied = 0;
+    QByteArray m_lastScene;
 };

@@ -193,6 +193,34 @@ private slots:
         QCOMPARE(point.mY(), 6.0f);
     }
 
+    // What the holder brings is the channel's value as it stands: shown whole,
+    // beyond the range and under the lock, and not written back.
+    void aHolderValueIsShownAsItStands()
+    {
+        BandPoint fixture;
+        GraphicsEQPoint& point = fixture.point;
+        point.mSetFreqLocked(true);
+        ZrStateValue* holder = point.mStateValue(0);
+        QSignalSpy written(holder, qOverload<EQPointValue>(&ZrStateValue::mValueChanged));
+        holder->mSetValue(band(25000, -20, 25.5f));
+        QCOMPARE(point.mX(), 25000.0f);
+        QCOMPARE(point.mY(), -20.0f);
+        QCOMPARE(point.mQ(), 25.5f);
+        QCOMPARE(*holder->mToEQPointValue(), band(25000, -20, 25.5f));
+        QCOMPARE(written.count(), 1);
+
+        GraphicsEQPoint pass(nullptr);
+        pass.mSetRange(QRectF(19.6, 0, 80.4, 0));
+        pass.mAddStateValue(EQPointValueSlope{50, 1, 0});
+        pass.mChangeState(0);
+        pass.mSetPassType(EQPointPassType_HighPass);
+        pass.mStateValue(0)->mSetValue(EQPointValueSlope{1000, 3, 1});
+        QCOMPARE(pass.mX(), 1000.0f);
+        QCOMPARE(*pass.mStateValue(0)->mToEQPointValueSlope(), (EQPointValueSlope{1000, 3, 1}));
+        pass.mSetSlopType(SlopeType_48dB, true);  // the user's edit writes the value it shows
+        QCOMPARE(*pass.mStateValue(0)->mToEQPointValueSlope(), (EQPointValueSlope{1000, 7, 1}));
+    }
+
     void slopeTypeChange()
     {
         GraphicsEQPoint point(nullptr);

@@ -121,26 +121,29 @@ private slots:
         QVERIFY(h.regulator.mValue() >= 0.4 && h.regulator.mValue() <= 20);
     }
 
-    void attachingClampsThePointsQ_data()
+    // The handles show the nearest Q they have; the point keeps its own.
+    void attachingShowsThePointsQ_data()
     {
         QTest::addColumn<float>("q");
         QTest::addColumn<float>("clamped");
-        QTest::newRow("too high") << 25.0f << 20.0f;
+        QTest::newRow("too high") << 25.5f << 20.0f;
         QTest::newRow("too low") << 0.1f << 0.4f;
         QTest::newRow("zero") << 0.0f << 0.4f;
         QTest::newRow("inside") << 3.5f << 3.5f;
     }
-    void attachingClampsThePointsQ()
+    void attachingShowsThePointsQ()
     {
         QFETCH(float, q);
         QFETCH(float, clamped);
         Handles h(q);
-        QCOMPARE(h.point.mQ(), clamped);
+        QCOMPARE(h.point.mQ(), q);
+        QCOMPARE(float(h.regulator.mValue()), clamped);
         // Also when the shown value already equals the clamped Q.
         GraphicsEQPoint other(&h.panel);
         other.mSetQ(q * 2);
         h.regulator.mAttachPoint(&other);
-        QCOMPARE(other.mQ(), std::min(std::max(q * 2, 0.4f), 20.0f));
+        QCOMPARE(other.mQ(), q * 2);
+        QCOMPARE(float(h.regulator.mValue()), std::min(std::max(q * 2, 0.4f), 20.0f));
     }
 
     void handlesAndLabelAroundThePoint_data()

@@ -23,7 +23,7 @@ private slots:
     void stepAndDecimalsFunctions();
     void changedSpecialTextIsRedrawn();
     void showsAndFeedsTheCurrentHolder();
-    void showingAHolderRoundsIt();
+    void showingAHolderLeavesItsValue();
     void holderHintsAreTakenOver();
     void nanFromAHolderSettles();
     void nonFiniteValueFromAHolder_data();
@@ -344,15 +344,28 @@ void tst_ZrLineEdit::showsAndFeedsTheCurrentHolder()
     QCOMPARE(edit.text(), QStringLiteral("7.0"));
 }
 
-void tst_ZrLineEdit::showingAHolderRoundsIt()
+// The holder's value (a scene's, the device's) is shown as near as the edit
+// can, and stays in the holder as it came; Enter on the shown text keeps it.
+void tst_ZrLineEdit::showingAHolderLeavesItsValue()
 {
     ZrLineEdit edit;
+    edit.mSetRange(0, 20);
+    edit.mSetStep(0.023f);
+    edit.mSetSnapToStep(true);
+    edit.mSetDecimals(3);
     ZrStateValue holder;
-    holder.mSetValue(2.345f);
+    holder.mSetValue(1.0f);
     QSignalSpy spy(&holder, qOverload<float>(&ZrStateValue::mValueChanged));
     edit.mAppendStateValue(&holder);
     edit.mChangeState(0);
-    QCOMPARE(holder.mToFloat(), 2.3f);
+    QCOMPARE(edit.text(), QStringLiteral("0.989"));
+    holder.mSetValue(2.3456f);
+    QCOMPARE(edit.text(), QStringLiteral("2.346"));
+    QCOMPARE(holder.mToFloat(), 2.3456f);
+    QCOMPARE(spy.count(), 1);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(holder.mToFloat(), 2.3456f);
     QCOMPARE(spy.count(), 1);
 }
 

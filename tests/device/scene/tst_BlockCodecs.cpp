@@ -365,8 +365,10 @@ private slots:
 
         row("routing 0", 1, 0, byte0, true);
         row("routing 7", 8, 0, byte(7), true);
-        row("routing 8", 1, 0, byte(8), false);
-        row("routing -1", 8, 0, byte(0xFF), false);
+        row("routing 8", 1, 0, byte(8), true);
+        row("routing 0xFF, none", 8, 0, byte(0xFF), true);
+        row("routing 0x7F", 1, 0, byte(0x7F), true);
+        row("routing 0x80", 1, 0, byte(0x80), true);
         row("mute, any byte", 1, 1, byte(0xFF), true);
         row("gain -60", 1, 3, floatBytes(-60), true);
         row("gain 0", 2, 3, floatBytes(0), true);
@@ -384,9 +386,10 @@ private slots:
         row("low-pass 22000 Hz", 1, 17, floatBytes(22000), true);
         row("low-pass above 22000 Hz", 8, 17, above(22000), false);
         row("slope 7", 1, 15, byte(7), true);
-        row("slope 8", 1, 15, byte(8), false);
+        row("slope 8", 1, 15, byte(8), true);
+        row("slope 0xFF", 1, 15, byte(0xFF), true);
         row("family 2", 1, 22, byte(2), true);
-        row("family 3", 1, 22, byte(3), false);
+        row("family 0xFF", 1, 22, byte(0xFF), true);
         row("band reserved byte, any", 1, 24, byte(0xFF), true);
         row("band type 2", 1, 25, byte(2), true);
         row("band type 3", 1, 25, byte(3), false);
@@ -394,9 +397,10 @@ private slots:
         row("band 21000 Hz", 1, 26, floatBytes(21000), true);
         row("band below 19.7 Hz", 1, 26, below(19.7f), false);
         row("band above 21000 Hz", 1, 26, above(21000), false);
-        row("band -24 dB", 1, 30, floatBytes(-24), true);
+        row("band -12 dB", 1, 30, floatBytes(-12), true);
         row("band 13.5 dB", 1, 30, floatBytes(13.5f), true);
-        row("band below -24 dB", 1, 30, below(-24), false);
+        row("band below -12 dB", 1, 30, below(-12), false);
+        row("band -24 dB", 1, 30, floatBytes(-24), false);
         row("band above 13.5 dB", 1, 30, above(13.5f), false);
         row("band gain NaN", 1, 30, floatBytes(nan), false);
         row("band Q 0", 1, 34, floatBytes(0), true);
@@ -413,7 +417,9 @@ private slots:
         row("DEQ level NaN", 8, 497, floatBytes(nan), false);
         row("DEQ point 19.7 Hz", 1, 463 + 2, floatBytes(19.7f), true);
         row("DEQ point above 21000 Hz", 1, 463 + 2, above(21000), false);
-        row("DEQ point -24 dB", 1, 463 + 6, floatBytes(-24), true);
+        row("DEQ point -12 dB", 1, 463 + 6, floatBytes(-12), true);
+        row("DEQ point below -12 dB", 1, 463 + 6, below(-12), false);
+        row("DEQ point -24 dB", 1, 463 + 6, floatBytes(-24), false);
         row("DEQ point 12 dB", 1, 463 + 6, floatBytes(12), true);
         row("DEQ point above 12 dB", 1, 463 + 6, above(12), false);
         row("DEQ point Q 0.4", 1, 463 + 10, floatBytes(0.4f), true);
