@@ -71,6 +71,8 @@ protected:
     virtual void mDisconnectDevice() = 0;
     virtual void mDealReplayResult(ReplayResult* result) = 0;
     virtual bool mCanSendOffline(ZrDeviceAttribute* attribute) = 0;
+    // Empty when the image holds a value that loading would refuse: such a
+    // file must not be written as if it were saved.
     virtual QByteArray mGetPresetImage() = 0;
     virtual int mGetPresetImageSize() const = 0;
     // Both refuse (false) an image that is not a scene, before using any of it.

@@ -465,7 +465,7 @@ void ZrVirtualDeviceZK905::mDealSystemEQPass(bool bEnable)
 QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
 {
     m_sceneImage = SceneFile::mEncode([this](char* block, int channel) { mEncodeFileBlock(block, channel); });
-    return m_sceneImage;
+    return SceneFile::mIsValid(m_sceneImage) ? m_sceneImage : QByteArray();
 }
 
 int ZrVirtualDeviceZK905::mGetPresetImageSize() const

@@ -621,6 +621,34 @@ private slots:
         QVERIFY(device().mIsModified());
     }
 
+    // A value the amplifier reports that a scene file may not hold (a float
+    // beyond its controls' range): saving says it failed and leaves the file
+    // as it was, rather than writing one that loading refuses.
+    void aSceneLoadingWouldRefuseIsNotSaved_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<float>("reported");
+        QTest::newRow("gain +3 dB") << int(AttributeID_ZK905_ChGain) << 3.0f;
+        QTest::newRow("delay -1 ms") << int(AttributeID_ZK905_ChDelay) << -1.0f;
+    }
+    void aSceneLoadingWouldRefuseIsNotSaved()
+    {
+        QFETCH(int, k);
+        QFETCH(float, reported);
+        amp().state().setFloat(5, k, reported);
+        connectDevice();
+        QCOMPARE(value(channelAttributeID(5, k)).toFloat(), reported);
+        const QByteArray before = defaultScene();
+        writeFile("kept.sce", before);
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-2.0f);
+        QVERIFY(m_fix->waitForIdle());
+        QVERIFY(!device().mSaveFile(path("kept.sce")));
+        QVERIFY(device().mIsModified());
+        QFile kept(path("kept.sce"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+
     // Refused before anything is changed or sent: a file of another size, or
     // one whose values no parameter can hold.
     void badSceneFilesAreRefused_data()
