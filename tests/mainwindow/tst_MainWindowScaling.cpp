@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowView.h"
 
 #include "controls/editors/ZrCombinationWidgetCH.h"
@@ -192,28 +193,13 @@ QVector<int> shownBy(QWidget* widget, Shown shown)
     return {};
 }
 
-// The option QSlider draws itself with (its own filler is protected).
-QStyleOptionSlider sliderOption(const QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->invertedAppearance();
-    option.subControls = QStyle::SC_SliderGroove;
-    return option;
-}
-
 // The part of a slider its groove paints, drawn alone by the slider's style.
 QRect paintedGroove(const QSlider* slider)
 {
     QImage image(slider->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const QStyleOptionSlider option = sliderOption(slider);
+    const QStyleOptionSlider option = UserInput::sliderOption(slider, QStyle::SC_SliderGroove);
     slider->style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, slider);
     painter.end();
     QRect painted;
@@ -228,7 +214,7 @@ QRect paintedGroove(const QSlider* slider)
 
 QRect handleOf(const QSlider* slider)
 {
-    const QStyleOptionSlider option = sliderOption(slider);
+    const QStyleOptionSlider option = UserInput::sliderOption(slider, QStyle::SC_SliderGroove);
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 

@@ -131,7 +131,7 @@ void pick(QComboBox* combo, int index)
         qFatal("UserInput::pick: the list of %s stayed open", qPrintable(combo->objectName()));
 }
 
-void dragHandle(QSlider* slider, QPoint travel)
+QStyleOptionSlider sliderOption(const QSlider* slider, QStyle::SubControls parts)
 {
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -142,7 +142,13 @@ void dragHandle(QSlider* slider, QPoint travel)
     option.sliderValue = slider->value();
     option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
                                                               : slider->invertedAppearance();
-    option.subControls = QStyle::SC_SliderHandle;
+    option.subControls = parts;
+    return option;
+}
+
+void dragHandle(QSlider* slider, QPoint travel)
+{
+    const QStyleOptionSlider option = sliderOption(slider, QStyle::SC_SliderHandle);
     const QRect handle =
         slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
     drag(slider, handle.center(), travel);

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStyleOptionSlider>
 
 class QAbstractButton;
 class QComboBox;
@@ -19,6 +20,9 @@ void click(QAbstractButton* button);
 void enter(QWidget* edit, const QString& text);
 // Opens the combo's list and clicks the item.
 void pick(QComboBox* combo, int index);
+// The option the slider draws itself with (its own filler is protected),
+// for the parts given.
+QStyleOptionSlider sliderOption(const QSlider* slider, QStyle::SubControls parts);
 // Presses the slider's handle, drags it by travel and lets go.
 void dragHandle(QSlider* slider, QPoint travel);
 // Presses at a point of the widget, drags by travel and lets go.
