@@ -490,11 +490,21 @@ bool ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
     return true;
 }
 
-// The scene goes to the device as the file's own bytes.
+// The scene goes to the device as the file's own bytes. The channel blocks
+// read back afterwards carry no dynamic EQ, so that is taken from the file
+// here, as the device now holds it, and not written again.
 bool ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
 {
-    if (!data || !SceneFile::mIsValid(QByteArray::fromRawData(data, size)))
+    const QByteArray image = data ? QByteArray::fromRawData(data, size) : QByteArray();
+    if (!SceneFile::mIsValid(image))
         return false;
     mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+    mApplyArrivedValues([&] {
+        mSuppressed([&] {
+            SceneFile::mDecode(image, [this](const char* block, int channel) {
+                SceneChannelBlock::mDecodeDynamicEQ(block, channel, m_lookup);
+            });
+        });
+    });
     return true;
 }

@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/DynamicEQControls.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -32,6 +34,8 @@ const QByteArray PairMasks = QByteArray::fromHex("03020C083020C080");
 // Offsets in a scene's channel block.
 constexpr int GainField = 3;
 constexpr int Band1Field = 24;
+constexpr int DynamicEQField = 458;
+constexpr int DynamicEQBandSize = 19;  // work mode, level, point
 // A band point: reserved byte, type, then frequency, gain and Q.
 constexpr int PointFrequency = 2;
 constexpr int PointGain = 6;
@@ -116,7 +120,8 @@ const Held Channel2 = {2000, -3, 5, -6};
 
 // Values that arrive, from a scene file or from the amplifier, are held per
 // channel as they came, whatever links the window holds; linking copies only
-// the user's own edits.
+// the user's own edits. A scene imported while connected brings its dynamic
+// EQ as one imported offline does.
 class tst_MainWindowArrivingValues : public QObject
 {
     Q_OBJECT
@@ -301,6 +306,59 @@ private slots:
         QCOMPARE(written, connected ? QStringList{band1OfChannel1} : QStringList());
         if (connected)
             QCOMPARE(describe(inAmplifier(1)), describe(edited));
+    }
+
+    // A file whose dynamic EQ differs from the window's: imported offline or
+    // connected, the window, the amplifier and the next save hold the file's,
+    // and only the scene goes out.
+    void anImportedSceneBringsItsDynamicEQ_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("offline") << false;
+        QTest::newRow("connected") << true;
+    }
+    void anImportedSceneBringsItsDynamicEQ()
+    {
+        QFETCH(bool, connected);
+        using namespace DynamicEQControls;
+        if (connected)
+            QVERIFY(fix().connectAmplifier());
+        const QByteArray before = exportScene("before.sce");
+        // Band b of channel c: mode (b + c) % 3, level -10 - b - c / 10, its
+        // point at 500 x b Hz, b dB, Q c; the window holds mode 0 and -20.
+        QByteArray scene = before;
+        for (int channel = 1; channel <= 8; ++channel) {
+            for (int band = 1; band <= Bands; ++band) {
+                const int at = sceneOffset(channel, DynamicEQField + DynamicEQBandSize * (band - 1));
+                QCOMPARE(floatAt(before, at + 1), -20.0f);
+                scene[at] = char((band + channel) % 3);
+                scene.replace(at + 1, 4, floatBytes(-10.0f - float(band) - float(channel) / 10));
+                scene.replace(at + 5, 14, pointBytes(500.0f * float(band), float(band), float(channel)));
+            }
+        }
+        QVERIFY(scene != before);
+        writeFile(path("scene.sce"), scene);
+        fix().amp().clearFrames();
+
+        importScene("scene.sce");
+        QVERIFY(fix().waitForIdle());
+        QStringList writes;
+        for (const SimulatedFrame& frame : WireFrames::writesOf(fix().amp().frames())) {
+            if (frame.group != 0 || frame.index != AttributeID_ZK905_PresetData)
+                writes << QString::fromLatin1(frame.bytes.toHex(' '));
+        }
+        QCOMPARE(writes, QStringList());
+        if (connected) {
+            QCOMPARE(fix().amp().normal().scenesApplied(), 1);
+            QCOMPARE(fix().amp().normal().lastScene().toHex(' '), scene.toHex(' '));
+        }
+        // The window shows channel 1's bands.
+        for (int band = 1; band <= Bands; ++band) {
+            click(bandButton(fix(), band));
+            QCOMPARE(levelEdit(fix())->text(), QString::number(-10.1 - band, 'f', 3));
+            QVERIFY(modeButton(fix(), (band + 1) % 3)->isChecked());
+        }
+        QCOMPARE(exportScene("after.sce").toHex(' '), scene.toHex(' '));
     }
 };
 
