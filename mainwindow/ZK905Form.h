@@ -205,6 +205,8 @@ private:
 
     // Linking (ZK905FormLinking.cpp).
     void mLinkChannels(const int* channels, int count);
+    void mRebuildFreeLinks(const FreeLinkBit8Channel& masks, bool newLinks);
+    void mHoldLinks(bool arriving);
     void mDealJointLink(ZrWSSList& list, const QVector<int>& channels, bool wholeCar, int index);
     void mShowLinkFlags(const FreeLinkBit8Channel& masks);
     FreeLinkBit8Channel mFreeLinkMasks() const;
@@ -338,6 +340,8 @@ private:
     ZrWSSList m_centreSubJointList;
     ZrWSSList m_wholeCarJointList;
     ZrWSSList m_freeLinkList;
+    // The link lists paused while values arrive, to be resumed after.
+    QVector<ZrWSSList*> m_heldLinks;
     ZrWSSList m_channelCurveList;
 
     ZrSaveLoadDialog m_sceneSaveDialog;

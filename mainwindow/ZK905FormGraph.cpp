@@ -7,7 +7,6 @@
 #include "controls/eqgraph/CoordinateSerialGraphicsPoint.h"
 #include "controls/eqgraph/GraphicsEQPoint.h"
 #include "controls/values/ZrWidgetSysnchronizerStateValue.h"
-#include "device/parameters/AttributeID.h"
 
 #include <algorithm>
 
@@ -205,9 +204,7 @@ void ZK905Form::mSelectChannel()
         m_editablePoints[i]->mChangeState(channel);
     m_ui->eqParams_checkbox_pass->mChangeState(channel);
     m_ui->main_widget_freellink->mSetCurrentChannel(channel);
-    const QVariant links = m_device->mGetAttributeValue(AttributeID_ZK905_FreeLink);
-    mDealFreeLinkChanged(links.canConvert<FreeLinkBit8Channel>() ? links.value<FreeLinkBit8Channel>()
-                                                                 : FreeLinkBit8Channel());
+    mRebuildFreeLinks(mFreeLinkMasks(), false);
 }
 
 // The strip buttons are exclusive: each change of channel runs this once.

@@ -73,11 +73,29 @@ void ZK905Form::mBuildLinkSynchronizers()
         for (int channel : channels)
             pass->mAddStateValue(m_ui->eqParams_checkbox_pass->mGetStateValue(channel));
     }
+    connect(m_device.get(), &ZrVirtualDeviceZK905::mChannelValuesArriving, this, &ZK905Form::mHoldLinks);
+}
+
+// Links copy the user's own edits only. What the amplifier reports or a scene
+// file holds is each channel's own, so no list copies while it is applied.
+void ZK905Form::mHoldLinks(bool arriving)
+{
+    if (!arriving) {
+        for (ZrWSSList* list : qAsConst(m_heldLinks))
+            list->mResumeSync();
+        m_heldLinks.clear();
+        return;
+    }
+    for (ZrWSSList* list : {&m_frontJointList, &m_rearJointList, &m_centreSubJointList, &m_wholeCarJointList,
+                            &m_freeLinkList}) {
+        if (list->mIsSyncing()) {
+            list->mPauseSync();
+            m_heldLinks.append(list);
+        }
+    }
 }
 
 // One free-link group: its channels' EQ points, gains and EQ pass kept equal.
-// Offline the first channel's settings spread to the group at once; online
-// the device keeps its own until the next edit.
 void ZK905Form::mLinkChannels(const int* channels, int count)
 {
     QVector<int> members;
@@ -98,8 +116,6 @@ void ZK905Form::mLinkChannels(const int* channels, int count)
         pass->mAddStateValue(m_ui->eqParams_checkbox_pass->mGetStateValue(channel));
     }
     m_freeLinkList.mResumeSync();
-    if (m_device->mGetConnectState() == ConnectState_Disconnected)
-        m_freeLinkList.mSyncFrom(0);
 }
 
 void ZK905Form::on_main_combo_jaOverall1_currentIndexChanged(int index)
@@ -147,11 +163,20 @@ void ZK905Form::mDealJointLink(ZrWSSList& list, const QVector<int>& channels, bo
         strips[channels[index - 1]]->mChannelButton()->setChecked(true);
 }
 
-// The free-link list is rebuilt from the masks: group i is the channels of
-// byte i, channel i first when it is among them.
 void ZK905Form::mDealFreeLinkChanged(FreeLinkBit8Channel r)
 {
-    const FreeJointRelations groups = FreeJointRelations::mFromMasks(r);
+    mRebuildFreeLinks(r, true);
+}
+
+// The free-link list is rebuilt from the masks: group i is the channels of
+// byte i, channel i first when it is among them. Offline, new links give each
+// group its first channel's settings at once; online the device keeps its own
+// until the next edit. A rebuild for a channel selection copies nothing, so
+// channels keep values a scene file gave them.
+void ZK905Form::mRebuildFreeLinks(const FreeLinkBit8Channel& masks, bool newLinks)
+{
+    const FreeJointRelations groups = FreeJointRelations::mFromMasks(masks);
+    const bool seed = newLinks && m_device->mGetConnectState() == ConnectState_Disconnected;
     m_freeLinkList.mClear();
     for (int g = 0; g < groups.mGroupCount(); ++g) {
         int members[FreeJointRelations::MaxMembers];
@@ -159,8 +184,10 @@ void ZK905Form::mDealFreeLinkChanged(FreeLinkBit8Channel r)
         for (int j = 0; j < count; ++j)
             members[j] = groups.mMember(g, j);
         mLinkChannels(members, count);
+        if (seed)
+            m_freeLinkList.mSyncFrom(0);
     }
-    mShowLinkFlags(r);
+    mShowLinkFlags(masks);
 }
 
 // The strips' link flags: the channels that move with the selected one, seen

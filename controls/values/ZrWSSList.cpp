@@ -1,5 +1,7 @@
 #include "controls/values/ZrWSSList.h"
 
+#include <algorithm>
+
 ZrWSSList::~ZrWSSList() = default;
 
 ZrWidgetSysnchronizerStateValue* ZrWSSList::mAddSynchronizer()
@@ -18,6 +20,12 @@ void ZrWSSList::mResumeSync()
 {
     for (const auto& synchronizer : m_synchronizers)
         synchronizer->mResumeSync();
+}
+
+bool ZrWSSList::mIsSyncing() const
+{
+    return std::any_of(m_synchronizers.begin(), m_synchronizers.end(),
+                       [](const auto& synchronizer) { return synchronizer->mIsSyncing(); });
 }
 
 void ZrWSSList::mSyncFrom(int index)

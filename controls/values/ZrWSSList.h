@@ -17,6 +17,8 @@ public:
     ZrWidgetSysnchronizerStateValue* mAddSynchronizer();
     void mPauseSync();
     void mResumeSync();
+    // Whether any of its synchronisers copies changes.
+    bool mIsSyncing() const;
     void mSyncFrom(int index);
     void mClear();
 

@@ -246,6 +246,14 @@ void ZrVirtualDeviceZK905::mSuppressed(F apply)
     mSetSendSuppressed(was);
 }
 
+template <typename F>
+void ZrVirtualDeviceZK905::mApplyArrivedValues(F apply)
+{
+    emit mChannelValuesArriving(true);
+    apply();
+    emit mChannelValuesArriving(false);
+}
+
 void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
 {
     const auto* data = static_cast<const ReplayResultDataCRV1*>(result->mGetData());
@@ -359,12 +367,10 @@ void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResu
 // A short or missing block (a refused read) is ignored.
 void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
 {
-    mSuppressed([&] {
-        if (n == 0 && payload.size() >= SystemBlock::Size)
-            mDecodeSystemBlock(payload.constData());
-        else if (n != 0 && payload.size() == ChannelBlock::Size)
-            mDecodeChannelBlock(payload.constData(), n);
-    });
+    if (n == 0 && payload.size() >= SystemBlock::Size)
+        mSuppressed([&] { mDecodeSystemBlock(payload.constData()); });
+    else if (n != 0 && payload.size() == ChannelBlock::Size)
+        mApplyArrivedValues([&] { mSuppressed([&] { mDecodeChannelBlock(payload.constData(), n); }); });
 }
 
 void ZrVirtualDeviceZK905::mDecodeChannelBlock(const char* block, int channel)
@@ -475,16 +481,30 @@ int ZrVirtualDeviceZK905::mGetPresetImageSize() const
 
 bool ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
 {
-    return data
-        && SceneFile::mDecode(QByteArray::fromRawData(data, size),
-                              [this](const char* block, int channel) { mDecodeFileBlock(block, channel); });
+    const QByteArray image = data ? QByteArray::fromRawData(data, size) : QByteArray();
+    if (!SceneFile::mIsValid(image))
+        return false;
+    mApplyArrivedValues([&] {
+        SceneFile::mDecode(image, [this](const char* block, int channel) { mDecodeFileBlock(block, channel); });
+    });
+    return true;
 }
 
-// The scene goes to the device as the file's own bytes.
+// The scene goes to the device as the file's own bytes. The channel blocks
+// read back afterwards carry no dynamic EQ, so that is taken from the file
+// here, as the device now holds it, and not written again.
 bool ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
 {
-    if (!data || !SceneFile::mIsValid(QByteArray::fromRawData(data, size)))
+    const QByteArray image = data ? QByteArray::fromRawData(data, size) : QByteArray();
+    if (!SceneFile::mIsValid(image))
         return false;
     mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+    mApplyArrivedValues([&] {
+        mSuppressed([&] {
+            SceneFile::mDecode(image, [this](const char* block, int channel) {
+                SceneChannelBlock::mDecodeDynamicEQ(block, channel, m_lookup);
+            });
+        });
+    });
     return true;
 }

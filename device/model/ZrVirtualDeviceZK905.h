@@ -58,6 +58,10 @@ signals:
     void mPlaySourceTypeChanged(int);
     void mOnLRLink(bool bisLRLink);
     void LinkEnd();
+    // True before values from the device or a scene file are applied to
+    // channel parameters, false after: they are held per channel as they
+    // came, so nothing may copy them from one channel to another.
+    void mChannelValuesArriving(bool arriving);
 
 public slots:
     void mDealLinkChanged(bool bEnable);
@@ -98,6 +102,8 @@ private:
     void mStopStatusPoll();
     template <typename F>
     void mSuppressed(F apply);
+    template <typename F>
+    void mApplyArrivedValues(F apply);
 
     QByteArray m_sceneImage;
     QHID* m_hid = nullptr;                         // owned by the engine

@@ -63,6 +63,13 @@ void SceneChannelBlock::mDecode(const char* block, int channel, const AttributeL
     setChannelValues(find, channel, mRead(block));
 }
 
+void SceneChannelBlock::mDecodeDynamicEQ(const char* block, int channel, const AttributeLookup& find)
+{
+    const QVector<QVariant> values = mRead(block);
+    for (int k = AttributeID_ZK905_ChDEQ1Mode; k < values.size(); ++k)
+        setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
+}
+
 void SceneChannelBlock::mEncode(char* block, int channel, const AttributeLookup& find)
 {
     ChannelBlock::mEncodeHead(block, channel, find);

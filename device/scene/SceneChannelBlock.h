@@ -21,6 +21,9 @@ public:
     // Applies a block to channel 1 to 8, k 0 to 47 in order through the
     // setters, as it stands: check it first.
     static void mDecode(const char* block, int channel, const AttributeLookup& find);
+    // The same for the dynamic-EQ parameters alone (k 39 to 47), which the
+    // device's own channel block does not carry.
+    static void mDecodeDynamicEQ(const char* block, int channel, const AttributeLookup& find);
     // Writes the channel's parameters into Size bytes at `block`; stored values
     // of another type are converted, missing ones written as zero.
     static void mEncode(char* block, int channel, const AttributeLookup& find);
