@@ -242,7 +242,6 @@ private:
     // The look of the model's connection state.
     void mShowDeviceConnectState();
     void mOfferDeviceCommands(bool connected);
-    void mRefreshDeviceList();
     void mCloseDeviceDialogs();
     void mShowUnrecognizedDevice();
     void mShowDeviceNotOpened();

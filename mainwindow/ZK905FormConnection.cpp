@@ -53,8 +53,11 @@ void ZK905Form::hidRemove()
     m_ui->title_btn_flush->click();
 }
 
+// Whatever was plugged in or out, the amplifier chosen stays chosen while it
+// is there (the same device path); without it, the first is.
 void ZK905Form::on_title_btn_flush_clicked()
 {
+    const QString chosen = m_devicePaths.value(m_ui->comboBox->currentIndex()).path;
     m_devicePaths = m_device->mGetHID()->mFindDevices(FirmwareUpdater::AmplifierVendorId,
                                                       FirmwareUpdater::AmplifierProductId);
     // Clearing passes through index -1, which chooses nothing; the first
@@ -62,6 +65,10 @@ void ZK905Form::on_title_btn_flush_clicked()
     m_ui->comboBox->clear();
     for (int i = 0; i < m_devicePaths.size(); ++i)
         m_ui->comboBox->addItem(QString::asprintf("USB%d", i + 1));
+    for (int i = 0; i < m_devicePaths.size(); ++i) {
+        if (m_devicePaths.at(i).path == chosen)
+            m_ui->comboBox->setCurrentIndex(i);
+    }
     m_ui->title_btn_connect->setEnabled(!m_devicePaths.isEmpty());
     m_ui->title_label_emptyUSB->setVisible(m_devicePaths.isEmpty());
 }
@@ -159,22 +166,11 @@ void ZK905Form::mShowConnectionLook(ConnectionLook look)
     m_ui->title_btn_flush->setEnabled(look == ConnectionLook::Disconnected);
     mShowConnectionLookTexts();
     mOfferDeviceCommands(look == ConnectionLook::Connected);
+    // The list shows what is present once the link has ended, whatever ended
+    // it: an arrival or removal while the link was up went unheard.
     if (linkEnds) {
         mCloseDeviceDialogs();
-        mRefreshDeviceList();
-    }
-}
-
-// The list shows what is present once the link has ended, whatever ended it:
-// an arrival or removal while the link was up went unheard. The device of the
-// link stays chosen while it is there.
-void ZK905Form::mRefreshDeviceList()
-{
-    const QString chosen = m_devicePaths.value(m_ui->comboBox->currentIndex()).path;
-    on_title_btn_flush_clicked();
-    for (int i = 0; i < m_devicePaths.size(); ++i) {
-        if (m_devicePaths.at(i).path == chosen)
-            m_ui->comboBox->setCurrentIndex(i);
+        on_title_btn_flush_clicked();
     }
 }
 
