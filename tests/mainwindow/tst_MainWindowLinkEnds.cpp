@@ -16,6 +16,83 @@
 #include <array>
 #include <memory>
 
+namespace {
+
+QByteArray floatBytes(float value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The frames one amplifier received at an address, writes or reads.
+QList<SimulatedFrame> framesAt(const SimulatedZK905Interface& amplifier, int group, int index, bool writes)
+{
+    QList<SimulatedFrame> found;
+    for (const SimulatedFrame& frame : SimulatedFrame::framesAt(amplifier.frames(), group, index)) {
+        if (frame.isWrite() == writes)
+            found << frame;
+    }
+    return found;
+}
+
+// Ends the link one of the ways a user meets: the disconnect button, the
+// amplifier pulled out (the status poll finds it gone), or a reply lost.
+void endTheLink(MainWindowFixture& fix, const QString& how)
+{
+    if (how == "disconnect") {
+        if (!fix.disconnectAmplifier())
+            qFatal("endTheLink: the disconnect failed");
+        return;
+    }
+    if (!fix.waitForIdle())
+        qFatal("endTheLink: the link is busy");
+    if (how == "unplug") {
+        fix.amp().unplug();
+        fix.hotplug().announceRemoval();
+    } else {
+        fix.amp().dropReply();
+    }
+    if (!QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 5000))
+        qFatal("endTheLink: the link did not end");
+}
+
+// Picks the amplifier's entry in the device list as the user finds it,
+// clicks the connect button and waits for the read-out; false, with the
+// reason on the test log, when it does not end connected.
+bool connectTo(MainWindowFixture& fix, const SimulatedZK905Interface& amplifier)
+{
+    int entry = 0;
+    for (const HidInterfaceInfo& info : fix.amp().enumerate()) {
+        if (info.path == amplifier.info().path)
+            break;
+        if (info.vendorId == SimulatedZK905Interface::VendorId && info.productId == SimulatedZK905Interface::ProductId)
+            ++entry;
+    }
+    auto* list = fix.widget<QComboBox>("comboBox");
+    if (entry >= list->count()) {
+        qWarning("connectTo: %s is not in the device list", qPrintable(amplifier.info().path));
+        return false;
+    }
+    UserInput::pick(list, entry);
+    UserInput::click(fix.widget<QPushButton>("title_btn_connect"));
+    if (!fix.waitForIdle())
+        return false;
+    if (fix.device().mGetConnectState() != ConnectState_Connected) {
+        qWarning("connectTo: the connect ended in state %d", fix.device().mGetConnectState());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<SimulatedZK905Interface> plugInSecondAmplifier(MainWindowFixture& fix, const QString& path)
+{
+    auto second = std::make_shared<SimulatedZK905Interface>(path);
+    fix.amp().addInterface(second);
+    fix.hotplug().announceArrival();
+    return second;
+}
+
+} // namespace
+
 // Nothing the window shows of an amplifier outlives its link: its effects
 // state, a noise-gate measurement, its current preset. And the amplifier the
 // user chose stays chosen whatever else is plugged in or out.
@@ -24,6 +101,74 @@ class tst_MainWindowLinkEnds : public QObject
     Q_OBJECT
 
 private slots:
+    // A noise floor measured on one amplifier is not stored into another:
+    // "设置" waits for a measurement on the link it writes to.
+    void noiseGateMeasurementEndsWithTheLink_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("unplug") << "unplug";
+        QTest::newRow("lost reply") << "lost reply";
+    }
+    void noiseGateMeasurementEndsWithTheLink()
+    {
+        QFETCH(QString, end);
+        MainWindowFixture fix;
+        fix.device().mSetStatusInterval(100);
+        QVERIFY(fix.connectAmplifier());
+        auto* menu = fix.widget<QPushButton>("title_btn_option");
+        const auto look = [](QWidget* dialog) {
+            auto* set = dialog->findChild<QPushButton*>("main_btn_set");
+            return dialog->findChild<ZrLineEdit*>("main_edit_edit")->text() + (set->isEnabled() ? " | Set" : " | -");
+        };
+
+        QString measured;
+        QString afterTheLink;
+        ModalAnswerer first([&](QWidget* dialog) {
+            auto* edit = dialog->findChild<ZrLineEdit*>("main_edit_edit");
+            UserInput::click(dialog->findChild<QPushButton*>("main_btn_get"));
+            const bool replied = QTest::qWaitFor([edit] { return edit->text() == "-62.5"; });
+            measured = replied ? look(dialog) : "no reply: " + look(dialog);
+            endTheLink(fix, end);
+            afterTheLink = dialog->isVisible() ? "open" : "closed";
+        });
+        UserInput::chooseFromMenu(menu, {"Noise gate threshold"});
+        QVERIFY2(first.answered(), qPrintable(first.failure()));
+        QCOMPARE(measured, QString("-62.5 | Set"));
+        QCOMPARE(afterTheLink, QString("closed"));
+
+        const auto second = plugInSecondAmplifier(fix, "/dev/sim-zk905-b");
+        second->state().measuredNoiseGate = -80.0f;
+        QVERIFY(connectTo(fix, *second));
+        QVERIFY(!second->frames().isEmpty());
+
+        QString opened;
+        QString setUnmeasured;
+        QString measuredAgain;
+        ModalAnswerer again([&](QWidget* dialog) {
+            auto* edit = dialog->findChild<ZrLineEdit*>("main_edit_edit");
+            auto* set = dialog->findChild<QPushButton*>("main_btn_set");
+            opened = look(dialog);
+            UserInput::click(set);
+            fix.waitForIdle();
+            setUnmeasured = QString::number(framesAt(*second, 0, 18, true).size()) + " written";
+            UserInput::click(dialog->findChild<QPushButton*>("main_btn_get"));
+            const bool replied = QTest::qWaitFor([edit] { return edit->text() == "-80.0"; });
+            measuredAgain = replied ? look(dialog) : "no reply: " + look(dialog);
+            UserInput::click(set);
+            fix.waitForIdle();
+            UserInput::click(dialog->findChild<QPushButton*>("title_btn_close"));
+        });
+        UserInput::chooseFromMenu(menu, {"Noise gate threshold"});
+        QVERIFY2(again.answered(), qPrintable(again.failure()));
+        QCOMPARE(opened, QString("0.0 | -"));
+        QCOMPARE(setUnmeasured, QString("0 written"));
+        QCOMPARE(measuredAgain, QString("-80.0 | Set"));
+        const QList<SimulatedFrame> written = framesAt(*second, 0, 18, true);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().payload, floatBytes(-77.0f));
+        QVERIFY(framesAt(fix.amp().normal(), 0, 18, true).isEmpty());
+    }
+
     // A refresh for a device plugged in or out elsewhere keeps the amplifier
     // chosen while it is there, and falls back to the first only without it.
     void hotplugKeepsTheChosenAmplifier_data()
