@@ -242,6 +242,7 @@ private:
     // The look of the model's connection state.
     void mShowDeviceConnectState();
     void mOfferDeviceCommands(bool connected);
+    void mForgetDeviceMarks();
     void mCloseDeviceDialogs();
     void mShowUnrecognizedDevice();
     void mShowDeviceNotOpened();

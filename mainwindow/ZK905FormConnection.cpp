@@ -5,10 +5,12 @@
 #include "device/model/ZrExeResult.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/transport/QHID.h"
 #include "firmware/FirmwareUpdater.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +40,10 @@ void ZK905Form::mSetupControls()
 
     // Whatever changes the link, the user or the model itself, the window shows it.
     connect(m_device.get(), &ZrVirtualDevice::mConnectStateChanged, this, &ZK905Form::mShowDeviceConnectState);
+    // The preset menu shows the preset the amplifier reports, as the load
+    // chooser does, not only one taken here.
+    auto* mode = qobject_cast<ZrDeviceAttributeMode*>(m_device->mGetAttribute(AttributeID_ZK905_Mode));
+    connect(mode, &ZrDeviceAttributeMode::mModeChanged, this, &ZK905Form::mDealCurrentMode);
 }
 
 // Both act as a click on the refresh button, so they change nothing while it
@@ -152,7 +158,7 @@ void ZK905Form::mShowDeviceConnectState()
 
 // Only a device in the list can be connected; only a link that is up can be
 // ended. The list stays as it is while a link is made or up; when it ends, its
-// dialogs close and the list is refreshed.
+// dialogs close, its marks go and the list is refreshed.
 void ZK905Form::mShowConnectionLook(ConnectionLook look)
 {
     const bool linkEnds = look == ConnectionLook::Disconnected && m_connectionLook != look;
@@ -170,8 +176,20 @@ void ZK905Form::mShowConnectionLook(ConnectionLook look)
     // it: an arrival or removal while the link was up went unheard.
     if (linkEnds) {
         mCloseDeviceDialogs();
+        mForgetDeviceMarks();
         on_title_btn_flush_clicked();
     }
+}
+
+// What the window showed of the amplifier's own state goes with its link:
+// the preset marked as current and the label of its effects switch. The
+// model has forgotten both, so the next amplifier's reports show again.
+void ZK905Form::mForgetDeviceMarks()
+{
+    if (QAction* current = m_presetGroup->checkedAction())
+        current->setChecked(false);
+    m_sceneLoadDialog.mClearMode();
+    m_ui->eqParams_label_dspSwitch->hide();
 }
 
 // A dialog opened for the device must not act once its link has ended: its

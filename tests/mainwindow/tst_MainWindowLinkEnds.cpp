@@ -18,6 +18,23 @@
 
 namespace {
 
+// What the amplifier's sound effects switched off disable.
+const char* const TuningWidgets[] = {
+    "main_widget_eqParams", "main_widget_mainVolume", "main_widget_ch1", "main_widget_ch2", "main_widget_ch3",
+    "main_widget_ch4", "main_widget_ch5", "main_widget_ch6", "main_widget_ch7", "main_widget_ch8",
+    "main_btn_resetOutput", "main_checkbox_configLock", "main_widget_chcontrol", "title_combo_ss",
+    "title_combo_mode", "title_label_mode", "title_combo_level", "title_btn_option", "title_btn_save",
+    "title_btn_load", "title_ck_mode", "label_10", "label_11", "main_widget_freellink", "title_label_modeSelect",
+    "label_5", "eqParam_label_eqpass"};
+
+QMap<QString, bool> tuningEnabled(MainWindowFixture& fix)
+{
+    QMap<QString, bool> enabled;
+    for (const char* name : TuningWidgets)
+        enabled.insert(name, fix.widget<QWidget>(name)->isEnabled());
+    return enabled;
+}
+
 QByteArray floatBytes(float value)
 {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
@@ -91,6 +108,29 @@ std::shared_ptr<SimulatedZK905Interface> plugInSecondAmplifier(MainWindowFixture
     return second;
 }
 
+// The current preset as the user sees it: the checked entries of the preset
+// menu, then the checked slot of the load chooser, opened from its button.
+QStringList presetMarks(MainWindowFixture& fix)
+{
+    QStringList marks;
+    QMenu* scenes = fix.widget<QPushButton>("title_btn_scenes")->menu();
+    for (const QAction* preset : scenes->actions().at(0)->menu()->actions()) {
+        if (preset->isChecked())
+            marks << preset->text();
+    }
+    ModalAnswerer look([&marks](QWidget* chooser) {
+        for (const QRadioButton* slot : chooser->findChildren<QRadioButton*>()) {
+            if (slot->isChecked())
+                marks << "chooser " + slot->objectName();
+        }
+        UserInput::click(chooser->findChild<QAbstractButton*>("title_btn_close"));
+    });
+    UserInput::click(fix.widget<QPushButton>("title_btn_load"));
+    if (!look.answered())
+        qFatal("presetMarks: %s", qPrintable(look.failure()));
+    return marks;
+}
+
 } // namespace
 
 // Nothing the window shows of an amplifier outlives its link: its effects
@@ -101,6 +141,65 @@ class tst_MainWindowLinkEnds : public QObject
     Q_OBJECT
 
 private slots:
+    // An amplifier with its effects off greys out the tuning; once its link
+    // has ended the window looks as it does offline, and the next link shows
+    // the next report, whatever it says.
+    void effectsOffEndWithTheLink_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("offAgain"); // the effects when connecting again
+        for (const char* end : {"disconnect", "unplug", "lost reply"})
+            QTest::addRow("%s, then off", end) << end << true;
+        QTest::newRow("disconnect, then on") << "disconnect" << false;
+    }
+    void effectsOffEndWithTheLink()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, offAgain);
+        MainWindowFixture fix;
+        fix.device().mSetStatusInterval(100);
+        auto* dspLabel = fix.widget<QLabelDSPSwitch>("eqParams_label_dspSwitch");
+        const QMap<QString, bool> offline = tuningEnabled(fix);
+        QVERIFY(dspLabel->isHidden());
+
+        fix.amp().state().setByte(0, 21, 0);
+        QVERIFY(fix.connectAmplifier());
+        QTRY_VERIFY(dspLabel->isVisible());
+        QCOMPARE(dspLabel->text(), QString("DSP OFF"));
+        QVERIFY(!fix.widget<QWidget>("title_btn_option")->isEnabled());
+
+        endTheLink(fix, end);
+        QCOMPARE(tuningEnabled(fix), offline);
+        QVERIFY(dspLabel->isHidden());
+        // The main menu is there again offline: its language entry switches.
+        UserInput::chooseFromMenu(fix.widget<QPushButton>("title_btn_option"), {"中文"});
+        QCOMPARE(fix.widget<QPushButton>("title_btn_connect")->text(), QString("未连接"));
+
+        if (end == "unplug") {
+            fix.amp().plugIn();
+            fix.hotplug().announceArrival();
+        }
+        fix.amp().state().setByte(0, 21, offAgain ? 0 : 1);
+        fix.amp().clearFrames();
+        QVERIFY(fix.connectAmplifier());
+        QTRY_VERIFY(!fix.framesAt(0, 21).isEmpty());
+        QVERIFY(fix.waitForIdle());
+        if (offAgain) {
+            QTRY_VERIFY(dspLabel->isVisible());
+            QCOMPARE(dspLabel->text(), QString("DSP音效已关闭"));
+            for (const char* name : TuningWidgets)
+                QVERIFY2(!fix.widget<QWidget>(name)->isEnabled(), name);
+            return;
+        }
+        QVERIFY(dspLabel->isHidden());
+        QCOMPARE(tuningEnabled(fix), offline);
+        UserInput::enter(fix.widget<ZrLineEdit>("mainVolume_lineedit_gain"), "-5");
+        QVERIFY(fix.waitForIdle());
+        const QList<SimulatedFrame> volume = framesAt(fix.amp().normal(), 0, 12, true);
+        QCOMPARE(volume.size(), 1);
+        QCOMPARE(volume.first().payload, floatBytes(-5.0f));
+    }
+
     // A noise floor measured on one amplifier is not stored into another:
     // "设置" waits for a measurement on the link it writes to.
     void noiseGateMeasurementEndsWithTheLink_data()
@@ -167,6 +266,58 @@ private slots:
         QCOMPARE(written.size(), 1);
         QCOMPARE(written.first().payload, floatBytes(-77.0f));
         QVERIFY(framesAt(fix.amp().normal(), 0, 18, true).isEmpty());
+    }
+
+    // The preset taken on one amplifier is not shown as another's: the marks
+    // go with the link and come back from what the next amplifier reports.
+    void presetMarksFollowTheAmplifier_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QStringList>("takenMarks");
+        QTest::addColumn<int>("secondMode");
+        QTest::addColumn<QStringList>("secondMarks");
+        const QStringList lobby = {"Lobby"};
+        const QStringList m3 = {"3", "chooser main_rbtn_m3"};
+        QTest::newRow("Lobby from the menu, then Rock") << "menu" << QByteArray("\x08") << lobby << 15
+                                                        << QStringList{"Rock"};
+        QTest::newRow("Lobby from the menu, then M3") << "menu" << QByteArray("\x08") << lobby << 3 << m3;
+        QTest::newRow("M3 from the chooser, then Rock") << "chooser" << QByteArray("\x03") << m3 << 15
+                                                        << QStringList{"Rock"};
+        QTest::newRow("M3 from the chooser, then M3") << "chooser" << QByteArray("\x03") << m3 << 3 << m3;
+    }
+    void presetMarksFollowTheAmplifier()
+    {
+        QFETCH(QString, taken);
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, takenMarks);
+        QFETCH(int, secondMode);
+        QFETCH(QStringList, secondMarks);
+        MainWindowFixture fix;
+        QVERIFY(fix.connectAmplifier());
+        QCOMPARE(presetMarks(fix), QStringList());
+
+        if (taken == "menu") {
+            UserInput::chooseFromMenu(fix.widget<QPushButton>("title_btn_scenes"), {"Load", "Lobby"});
+        } else {
+            ModalAnswerer take = ModalAnswerer::clicking("main_rbtn_m3");
+            UserInput::click(fix.widget<QPushButton>("title_btn_load"));
+            QVERIFY2(take.answered(), qPrintable(take.failure()));
+        }
+        QVERIFY(fix.waitForIdle());
+        const QList<SimulatedFrame> recalls = framesAt(fix.amp().normal(), 0, 6, true);
+        QCOMPARE(recalls.size(), 1);
+        QCOMPARE(recalls.first().payload, written);
+        QCOMPARE(presetMarks(fix), takenMarks);
+
+        QVERIFY(fix.disconnectAmplifier());
+        QCOMPARE(presetMarks(fix), QStringList());
+
+        const auto second = plugInSecondAmplifier(fix, "/dev/sim-zk905-b");
+        second->state().loadPreset(secondMode);
+        QVERIFY(connectTo(fix, *second));
+        QCOMPARE(presetMarks(fix), secondMarks);
+        QVERIFY(framesAt(*second, 0, 6, true).isEmpty());
     }
 
     // A refresh for a device plugged in or out elsewhere keeps the amplifier
