@@ -11,6 +11,8 @@ namespace {
 
 constexpr float ThresholdMargin = 3.0f;
 constexpr float HighestThreshold = -55.0f;
+// What the edit shows before anything is measured.
+constexpr float NoMeasurement = 0.0f;
 
 } // namespace
 
@@ -40,6 +42,16 @@ void FormNoiseGateThreshold::mSetDevice(ZrVirtualDeviceZK905* device)
     connect(threshold, QOverload<float>::of(&ZrDeviceAttribute::mValueChanged), m_ui->main_edit_edit,
             &ZrLineEdit::mSetValue);
     connect(m_ui->main_btn_set, &QPushButton::clicked, this, &FormNoiseGateThreshold::mDealSet);
+    connect(device, &ZrVirtualDevice::mConnectStateChanged, this, &FormNoiseGateThreshold::mForgetMeasurement);
+}
+
+// A level is measured on one link and stored on the same: whenever the link
+// changes, "设置" waits for the next "获取", and no level of another device
+// is shown meanwhile.
+void FormNoiseGateThreshold::mForgetMeasurement()
+{
+    m_ui->main_btn_set->setEnabled(false);
+    m_ui->main_edit_edit->mSetValue(NoMeasurement);
 }
 
 void FormNoiseGateThreshold::mRetranslateUi()

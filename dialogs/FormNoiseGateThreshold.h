@@ -24,6 +24,8 @@ public slots:
     void mDealSet();
 
 private:
+    void mForgetMeasurement();
+
     ZrVirtualDeviceZK905* m_device = nullptr;
     std::unique_ptr<Ui_FormNoiseGateThreshold> m_ui;
 };

@@ -67,6 +67,17 @@ void ZrSaveLoadDialog::mSetMode(int nID)
         button->setChecked(true);
 }
 
+// An exclusive group keeps one button checked; it lets go only while it is not.
+void ZrSaveLoadDialog::mClearMode()
+{
+    QAbstractButton* checked = m_slots.checkedButton();
+    if (!checked)
+        return;
+    m_slots.setExclusive(false);
+    checked->setChecked(false);
+    m_slots.setExclusive(true);
+}
+
 void ZrSaveLoadDialog::mDealModesChecked(int nID)
 {
     emit mModesChecked(nID);

@@ -23,6 +23,8 @@ public:
     // The device slots can be taken only while a device is there; the file
     // button always can.
     void mSetSlotsEnabled(bool enabled);
+    // No slot checked: the device that reported one is gone.
+    void mClearMode();
 
 signals:
     void mModesChecked(int);

@@ -244,7 +244,7 @@ private:
     // The look of the model's connection state.
     void mShowDeviceConnectState();
     void mOfferDeviceCommands(bool connected);
-    void mRefreshDeviceList();
+    void mForgetDeviceMarks();
     void mCloseDeviceDialogs();
     void mShowUnrecognizedDevice();
     void mShowDeviceNotOpened();

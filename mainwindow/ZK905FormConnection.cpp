@@ -5,10 +5,12 @@
 #include "device/model/ZrExeResult.h"
 #include "device/parameters/AttributeID.h"
 #include "device/parameters/ZrDeviceAttribute.h"
+#include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/transport/QHID.h"
 #include "firmware/FirmwareUpdater.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -38,6 +40,10 @@ void ZK905Form::mSetupControls()
 
     // Whatever changes the link, the user or the model itself, the window shows it.
     connect(m_device.get(), &ZrVirtualDevice::mConnectStateChanged, this, &ZK905Form::mShowDeviceConnectState);
+    // The preset menu shows the preset the amplifier reports, as the load
+    // chooser does, not only one taken here.
+    auto* mode = qobject_cast<ZrDeviceAttributeMode*>(m_device->mGetAttribute(AttributeID_ZK905_Mode));
+    connect(mode, &ZrDeviceAttributeMode::mModeChanged, this, &ZK905Form::mDealCurrentMode);
 }
 
 // Both act as a click on the refresh button, so they change nothing while it
@@ -53,8 +59,11 @@ void ZK905Form::hidRemove()
     m_ui->title_btn_flush->click();
 }
 
+// Whatever was plugged in or out, the amplifier chosen stays chosen while it
+// is there (the same device path); without it, the first is.
 void ZK905Form::on_title_btn_flush_clicked()
 {
+    const QString chosen = m_devicePaths.value(m_ui->comboBox->currentIndex()).path;
     m_devicePaths = m_device->mGetHID()->mFindDevices(FirmwareUpdater::AmplifierVendorId,
                                                       FirmwareUpdater::AmplifierProductId);
     // Clearing passes through index -1, which chooses nothing; the first
@@ -62,6 +71,10 @@ void ZK905Form::on_title_btn_flush_clicked()
     m_ui->comboBox->clear();
     for (int i = 0; i < m_devicePaths.size(); ++i)
         m_ui->comboBox->addItem(QString::asprintf("USB%d", i + 1));
+    for (int i = 0; i < m_devicePaths.size(); ++i) {
+        if (m_devicePaths.at(i).path == chosen)
+            m_ui->comboBox->setCurrentIndex(i);
+    }
     m_ui->title_btn_connect->setEnabled(!m_devicePaths.isEmpty());
     m_ui->title_label_emptyUSB->setVisible(m_devicePaths.isEmpty());
 }
@@ -145,7 +158,7 @@ void ZK905Form::mShowDeviceConnectState()
 
 // Only a device in the list can be connected; only a link that is up can be
 // ended. The list stays as it is while a link is made or up; when it ends, its
-// dialogs close and the list is refreshed.
+// dialogs close, its marks go and the list is refreshed.
 void ZK905Form::mShowConnectionLook(ConnectionLook look)
 {
     const bool linkEnds = look == ConnectionLook::Disconnected && m_connectionLook != look;
@@ -159,23 +172,24 @@ void ZK905Form::mShowConnectionLook(ConnectionLook look)
     m_ui->title_btn_flush->setEnabled(look == ConnectionLook::Disconnected);
     mShowConnectionLookTexts();
     mOfferDeviceCommands(look == ConnectionLook::Connected);
+    // The list shows what is present once the link has ended, whatever ended
+    // it: an arrival or removal while the link was up went unheard.
     if (linkEnds) {
         mCloseDeviceDialogs();
-        mRefreshDeviceList();
+        mForgetDeviceMarks();
+        on_title_btn_flush_clicked();
     }
 }
 
-// The list shows what is present once the link has ended, whatever ended it:
-// an arrival or removal while the link was up went unheard. The device of the
-// link stays chosen while it is there.
-void ZK905Form::mRefreshDeviceList()
+// What the window showed of the amplifier's own state goes with its link:
+// the preset marked as current and the label of its effects switch. The
+// model has forgotten both, so the next amplifier's reports show again.
+void ZK905Form::mForgetDeviceMarks()
 {
-    const QString chosen = m_devicePaths.value(m_ui->comboBox->currentIndex()).path;
-    on_title_btn_flush_clicked();
-    for (int i = 0; i < m_devicePaths.size(); ++i) {
-        if (m_devicePaths.at(i).path == chosen)
-            m_ui->comboBox->setCurrentIndex(i);
-    }
+    if (QAction* current = m_presetGroup->checkedAction())
+        current->setChecked(false);
+    m_sceneLoadDialog.mClearMode();
+    m_ui->eqParams_label_dspSwitch->hide();
 }
 
 // A dialog opened for the device must not act once its link has ended: its

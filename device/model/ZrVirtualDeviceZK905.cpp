@@ -273,8 +273,19 @@ void ZrVirtualDeviceZK905::mLinkLost()
     m_hid->close();
     if (mGetConnectState() == ConnectState_Disconnected)
         return;
+    mForgetDevice();
     mSetConnectState(ConnectState_Disconnected);
     mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+}
+
+// What only the amplifier can tell ends with its link: its effects switch
+// and its current preset. The next one's reports then show afresh, also
+// where they say what the last one said.
+void ZrVirtualDeviceZK905::mForgetDevice()
+{
+    mSuppressed([this] { mSetAttributeValue(AttributeID_ZK905_SystemEQPass, true); });
+    if (auto* mode = qobject_cast<ZrDeviceAttributeMode*>(mGetAttribute(AttributeID_ZK905_Mode)))
+        mode->mSetCurrentMode(ZrDeviceAttributeMode::NoCurrentMode);
 }
 
 // What a handler of the dispatch table gets to see of a group-0 reply.
@@ -403,6 +414,7 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
         mStartStatusPoll();
     } else if (command == LinkCommand_Disconnect) {
         m_hid->close();
+        mForgetDevice();
         mSetConnectState(ConnectState_Disconnected);
         mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
         mStopStatusPoll();

@@ -97,6 +97,7 @@ private:
     void mDealStatus(const QByteArray& status);
     void mCheckModel(const QByteArray& payload);
     void mLinkLost();
+    void mForgetDevice();
     void mReport(quint16 id, int code, int value = 0);
     void mStartStatusPoll();
     void mStopStatusPoll();

@@ -399,17 +399,17 @@ private slots:
         QTest::newRow("recall Lobby") << DeviceCommand{"title_btn_scenes", {"Load", "Lobby"}, {}, {}, {}, mode, "\x08"}
                                       << QStringList{"Lobby", loadSlot4};
         QTest::newRow("store into 3") << DeviceCommand{"title_btn_scenes", {"Save", "3"}, {}, {}, {}, mode, "\x83"}
-                                      << QStringList{loadSlot4};
+                                      << QStringList{"4", loadSlot4};
         QTest::newRow("factory reset")
             << DeviceCommand{"title_btn_option", {"Factory Reset"}, {}, "ResetEQDialog", "main_btn_ok",
                              AttributeID_ZK905_FactoryReset, "\xcc"}
-            << QStringList{loadSlot4};
+            << QStringList{"4", loadSlot4};
         QTest::newRow("recall M3 from the chooser")
             << DeviceCommand{"title_btn_load", {}, "main_rbtn_m3", {}, {}, mode, "\x03"}
             << QStringList{"3", "Load main_rbtn_m3"};
         QTest::newRow("store into M2 from the chooser")
             << DeviceCommand{"title_btn_save", {}, "main_rbtn_m2", {}, {}, mode, "\x82"}
-            << QStringList{loadSlot4, "Save main_rbtn_m2"};
+            << QStringList{"4", loadSlot4, "Save main_rbtn_m2"};
     }
     void presetsAndResetWaitForTheDevice()
     {
@@ -427,7 +427,7 @@ private slots:
                  QString("not offered | shown:  | parameter unchanged"));
 
         QVERIFY(fix.connectAmplifier());
-        QCOMPARE(chosenShown(fix), QStringList{"Load main_rbtn_m4"}); // the device's slot
+        QCOMPARE(chosenShown(fix), (QStringList{"4", "Load main_rbtn_m4"})); // the device's slot
         fix.amp().clearFrames();
         QCOMPARE(tryCommand(fix, command, true), QString("offered"));
         QVERIFY(fix.waitForIdle());
