@@ -197,6 +197,8 @@ private:
     QString mAskSceneFileNameToSave();
     bool mConfirmReplace(const QString& fileName);
     QString mSceneLoadError(const QString& path) const;
+    static QString mSceneRefusalText(const SceneRefusal& refusal);
+    static QString mSceneValueName(const SceneRefusal& refusal);
     void mShowSceneMessage(const QString& text);
 
     // Commands (ZK905FormCommands.cpp).

@@ -121,8 +121,8 @@ void ZK905Form::on_main_checkbox_delayCustomMode_toggled(bool checked)
 }
 
 // The low-pass frequency cannot go below the high-pass one. The limit is the
-// user's: the low-pass panel shows its point again within the new range,
-// which a scene's crossovers that arrive one after the other may have moved.
+// user's: the low-pass panel still shows its own point's frequency, also
+// one a scene or the device holds below the high-pass one.
 void ZK905Form::mDealHPF(float frequency)
 {
     const float fFreq = crossoverLimit(frequency);
@@ -137,11 +137,10 @@ void ZK905Form::mDealHPF(float frequency)
     const float minimum = double(fFreq) <= LowestFrequency ? LowestLowPassFrequency : fFreq;
     filter->mFreqEdit()->mSetRange(minimum, filter->mFreqEdit()->mGetMaximum());
     filter->mFreqSlider()->mSetPositionLimits(int(fFreq * 10), filter->mFreqSlider()->mGetUpperLimit());
-    filter->mShowPoint();
 }
 
-// The high-pass frequency cannot go above the low-pass one; its panel shows
-// its point again within the new range.
+// The high-pass frequency cannot go above the low-pass one; the limit is
+// the user's, as above.
 void ZK905Form::mDealLPF(float frequency)
 {
     const float fFreq = crossoverLimit(frequency);
@@ -153,7 +152,6 @@ void ZK905Form::mDealLPF(float frequency)
     ZrCombinationWidgetFilter* filter = m_ui->main_widget_HFilter;
     filter->mFreqEdit()->mSetRange(float(LowestFrequency), fFreq);
     filter->mFreqSlider()->mSetPositionLimits(filter->mFreqSlider()->mGetLowerLimit(), int(fFreq * 10));
-    filter->mShowPoint();
 }
 
 // The overlay over the EQ area tells that the channel's EQ is bypassed.

@@ -3,6 +3,7 @@
 #include "ui_ZK905Form.h"
 
 #include "device/parameters/AttributeID.h"
+#include "device/parameters/RangeRefusal.h"
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "device/parameters/ZrDeviceAttributeMode.h"
 #include "dialogs/CloseQuestionForm.h"
@@ -24,6 +25,62 @@ constexpr int FirstEffectSlot = ZrDeviceAttributeMode::FirstEffectSlot;
 constexpr int LastEffectSlot = ZrDeviceAttributeMode::LastEffectSlot;
 
 constexpr int AllChannels = 255;
+constexpr int DynamicEQFields = 3; // work mode, level, point
+
+// As short as it reads exactly: 6, 21500, 19.7, 0.04, nan.
+QString number(float value)
+{
+    return QString::number(double(value), 'g', 7);
+}
+
+QString withUnit(const QString& number, const QString& unit)
+{
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+// The box's label holds one line; one of several lines grows about it.
+void growAboutItsMiddle(QLabel* label)
+{
+    label->ensurePolished();
+    const QRect line = label->geometry();
+    const int height = label->sizeHint().height();
+    label->setGeometry(line.x(), line.center().y() - height / 2, line.width(), height);
+}
+
+QString partName(RangeRefusal::Part part)
+{
+    switch (part) {
+    case RangeRefusal::Part_Frequency:
+        return ZK905Form::tr("频率");
+    case RangeRefusal::Part_Gain:
+        return ZK905Form::tr("增益");
+    case RangeRefusal::Part_Q:
+        return ZK905Form::tr("Q值");
+    case RangeRefusal::Part_Type:
+        return ZK905Form::tr("类型");
+    default:
+        return QString();
+    }
+}
+
+QString valueUnit(const SceneRefusal& refusal)
+{
+    switch (refusal.range.part) {
+    case RangeRefusal::Part_Frequency:
+        return QStringLiteral("Hz");
+    case RangeRefusal::Part_Gain:
+        return QStringLiteral("dB");
+    case RangeRefusal::Part_Value:
+        break;
+    default:
+        return QString();
+    }
+    if (refusal.k == AttributeID_ZK905_ChGain)
+        return QStringLiteral("dB");
+    if (refusal.k == AttributeID_ZK905_ChDelay)
+        return QStringLiteral("ms");
+    return QString();
+}
 
 } // namespace
 
@@ -59,10 +116,16 @@ void ZK905Form::mDealLoadFile()
     m_sceneLoadDialog.hide();
 }
 
-// True once the scene is in a file; a cancelled dialog or a file that could
-// not be written is false, and the modified flag stays as it was.
+// True once the scene is in a file; a value a scene file cannot hold, a
+// cancelled dialog or a file that could not be written is false, and the
+// modified flag stays as it was. Such a value is named before a file is
+// asked for, so the user can set it first.
 bool ZK905Form::mSaveSceneToFile()
 {
+    if (const auto refusal = m_device->mSceneRefusal()) {
+        mShowSceneMessage(mSceneRefusalText(*refusal));
+        return false;
+    }
     const QString path = mAskSceneFileNameToSave();
     if (path.isEmpty())
         return false;
@@ -109,10 +172,49 @@ QString ZK905Form::mSceneLoadError(const QString& path) const
     return tr("场景文件无法读取");
 }
 
+// The value as it is held and the range that loads, as the check has them.
+QString ZK905Form::mSceneRefusalText(const SceneRefusal& refusal)
+{
+    const QString unit = valueUnit(refusal);
+    const RangeRefusal& range = refusal.range;
+    return tr("场景文件保存失败：\n%1 %2为 %3，\n只能载入 %4 至 %5，请改后再保存")
+        .arg(QStringLiteral("CH%1").arg(refusal.channel), mSceneValueName(refusal),
+             withUnit(number(range.value), unit), number(range.minimum), withUnit(number(range.maximum), unit));
+}
+
+// What the window calls the value: the strip's gain, a filter's frequency,
+// a band's or a dynamic-EQ band's part (the routing byte and the switches
+// are never refused).
+QString ZK905Form::mSceneValueName(const SceneRefusal& refusal)
+{
+    const int k = refusal.k;
+    switch (k) {
+    case AttributeID_ZK905_ChGain:
+        return tr("增益");
+    case AttributeID_ZK905_ChDelay:
+        return tr("延时");
+    case AttributeID_ZK905_ChHighPass:
+        return tr("高通滤波器频率");
+    case AttributeID_ZK905_ChLowPass:
+        return tr("低通滤波器频率");
+    default:
+        break;
+    }
+    const RangeRefusal::Part part = refusal.range.part;
+    if (k >= AttributeID_ZK905_ChPEQ1 && k <= AttributeID_ZK905_ChPEQ31)
+        return QStringLiteral("EQ%1 ").arg(k - AttributeID_ZK905_ChPEQ1 + 1) + partName(part);
+    const int field = (k - AttributeID_ZK905_ChDEQ1Mode) % DynamicEQFields;
+    const QString name = field == 0 ? tr("工作模式") : field == 1 ? tr("电平") : partName(part);
+    return QStringLiteral("DEQ%1 ").arg((k - AttributeID_ZK905_ChDEQ1Mode) / DynamicEQFields + 1) + name;
+}
+
 void ZK905Form::mShowSceneMessage(const QString& text)
 {
     FormVersion message;
-    message.mGetTextLabel()->setText(text);
+    QLabel* label = message.mGetTextLabel();
+    label->setText(text);
+    if (text.contains(QLatin1Char('\n')))
+        growAboutItsMiddle(label);
     message.exec();
 }
 

@@ -230,6 +230,38 @@
         <translation>The scene file could not be saved</translation>
     </message>
     <message>
+        <source>场景文件保存失败：
+%1 %2为 %3，
+只能载入 %4 至 %5，请改后再保存</source>
+        <translation>Scene file not saved. Set this first:
+%1 %2 is %3;
+only %4 to %5 loads.</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>高通滤波器频率</source>
+        <translation>HPF Freq</translation>
+    </message>
+    <message>
+        <source>低通滤波器频率</source>
+        <translation>LPF Freq</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>工作模式</source>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>电平</source>
+        <translation>Level</translation>
+    </message>
+    <message>
         <source>场景文件无法读取</source>
         <translation>The scene file cannot be read</translation>
     </message>

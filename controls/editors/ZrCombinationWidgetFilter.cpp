@@ -152,12 +152,6 @@ void ZrCombinationWidgetFilter::mBindEQPoint(GraphicsEQPoint* point, int)
     connectPanelToPoint();
 }
 
-void ZrCombinationWidgetFilter::mShowPoint()
-{
-    if (m_point)
-        mDealPointChange(m_point->mSlopeValue());
-}
-
 void ZrCombinationWidgetFilter::mDealBtnLeftAndRight()
 {
     QObject* arrow = sender();
@@ -199,7 +193,7 @@ void ZrCombinationWidgetFilter::mDealPointChange(EQPointValueSlope value)
         disconnect(button, &ZrRadioButton::toggled, this, &ZrCombinationWidgetFilter::mDealSlop);
     disconnectPanelFromPoint();
 
-    m_freqEdit->mSetValue(value.frequency);
+    showFrequency(value.frequency);
     for (int i = 0; i < m_slopeButtons.size(); ++i) {
         if (value.slope == kSlopeOfButton[i])
             m_slopeButtons.at(i)->setChecked(true);
@@ -212,6 +206,17 @@ void ZrCombinationWidgetFilter::mDealPointChange(EQPointValueSlope value)
     for (ZrRadioButton* button : qAsConst(m_slopeButtons))
         connect(button, &ZrRadioButton::toggled, this, &ZrCombinationWidgetFilter::mDealSlop);
     connectPanelToPoint();
+}
+
+// The point's own frequency, as near as the panel's range allows: the range
+// the other filter leaves the edit governs only what the user types.
+void ZrCombinationWidgetFilter::showFrequency(float frequency)
+{
+    const float minimum = m_freqEdit->mGetMinimum();
+    const float maximum = m_freqEdit->mGetMaximum();
+    m_freqEdit->mSetRange(kLowestFrequency, kHighestFrequency);
+    m_freqEdit->mSetValue(frequency);
+    m_freqEdit->mSetRange(minimum, maximum);
 }
 
 void ZrCombinationWidgetFilter::mDealSetFreqBySlider(int nValue)

@@ -37,9 +37,6 @@ public:
     QPushButton* mSlopeArrow(bool right) const { return right ? m_slopeRight : m_slopeLeft; }
     // The pass point's kind (0 low-pass, 1 high-pass) is not needed here.
     void mBindEQPoint(GraphicsEQPoint* point, int passKind);
-    // Shows the bound point's value again, as near as the edit's range
-    // allows now; nothing goes back to the point.
-    void mShowPoint();
 
 public slots:
     void mDealBtnLeftAndRight();
@@ -58,6 +55,7 @@ private:
     void setUpSlopeButtons();
     void setUpFrequency();
     void setSlopeOnPoint(int slopeIndex);
+    void showFrequency(float frequency);
     void connectPanelToPoint();
     void disconnectPanelFromPoint();
 

@@ -38,6 +38,13 @@ ZrCombinationWidgetSCItem::ZrCombinationWidgetSCItem(QWidget* parent, int layout
     connect(m_msEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealMsToInch);
     connect(m_cmEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealCMToMs);
     connect(m_inchEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealInchToMs);
+    // Before the user types there, the other units hold what the millisecond
+    // edit holds: a delay held beyond the edits' range then changes when the
+    // user confirms the end they show.
+    connect(m_cmEdit, &ZrLineEdit::mGetFocus, this,
+            [this] { m_cmEdit->mSetHeldValue(m_msEdit->mHeldValue() * kCentimetresPerMs); });
+    connect(m_inchEdit, &ZrLineEdit::mGetFocus, this,
+            [this] { m_inchEdit->mSetHeldValue(m_msEdit->mHeldValue() * kInchesPerMs); });
 }
 
 ZrLineEdit* ZrCombinationWidgetSCItem::createEdit(int decimals, float maximum, float step)
@@ -143,16 +150,18 @@ void ZrCombinationWidgetSCItem::mDealMsToInch(float fValue)
     connect(m_inchEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealInchToMs);
 }
 
+// Only the user changes the other units' edits: their value is confirmed
+// in milliseconds.
 void ZrCombinationWidgetSCItem::mDealCMToMs(float fValue)
 {
     disconnect(m_msEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealMsToCM);
-    m_msEdit->mSetValue(fValue / kCentimetresPerMs);
+    m_msEdit->mConfirmValue(fValue / kCentimetresPerMs);
     connect(m_msEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealMsToCM);
 }
 
 void ZrCombinationWidgetSCItem::mDealInchToMs(float fValue)
 {
     disconnect(m_msEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealMsToInch);
-    m_msEdit->mSetValue(fValue / kInchesPerMs);
+    m_msEdit->mConfirmValue(fValue / kInchesPerMs);
     connect(m_msEdit, &ZrLineEdit::mValueChanged, this, &ZrCombinationWidgetSCItem::mDealMsToInch);
 }

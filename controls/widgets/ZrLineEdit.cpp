@@ -120,12 +120,21 @@ void ZrLineEdit::mSetStepCallbacks(ZrFloatFunction input, ZrFloatFunction stepUp
 
 void ZrLineEdit::mStepUp()
 {
-    mSetValue(m_stepUpCallback ? m_stepUpCallback(m_value) : m_value + m_step);
+    mApplyOwnValue(m_stepUpCallback ? m_stepUpCallback(m_value) : m_value + m_step);
 }
 
 void ZrLineEdit::mStepDown()
 {
-    mSetValue(m_stepDownCallback ? m_stepDownCallback(m_value) : m_value - m_step);
+    mApplyOwnValue(m_stepDownCallback ? m_stepDownCallback(m_value) : m_value - m_step);
+}
+
+// A value from the shown one (a step, the shown text read again) is taken
+// only when it shows otherwise: a step at an end changes nothing, and the
+// value held beyond that end stays.
+void ZrLineEdit::mApplyOwnValue(float fValue)
+{
+    if (mApplyValue(fValue, true, false))
+        m_heldValue = m_value;
 }
 
 ZrStateValue* ZrLineEdit::mAddStateValue(float value)
@@ -170,47 +179,89 @@ void ZrLineEdit::mChangeState(int index)
     connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mShowStateValue);
 }
 
+float ZrLineEdit::mHeldValue() const
+{
+    return m_heldValue;
+}
+
+void ZrLineEdit::mSetHeldValue(float fValue)
+{
+    m_heldValue = fValue;
+}
+
+void ZrLineEdit::mConfirmValue(float fValue)
+{
+    const bool held = zrSameFloat(mFitted(fValue), m_heldValue);
+    if (mApplyValue(fValue, true, !held))
+        m_heldValue = m_value;
+}
+
 void ZrLineEdit::mSetValue(float fValue)
 {
-    mApplyValue(fValue, true);
+    m_heldValue = fValue;
+    mApplyValue(fValue, true, false);
 }
 
 void ZrLineEdit::mShowStateValue(float fValue)
 {
-    mApplyValue(fValue, false);
+    m_heldValue = fValue;
+    mApplyValue(fValue, false, false);
 }
 
-void ZrLineEdit::mApplyValue(float fValue, bool intoHolder)
+float ZrLineEdit::mFitted(float value) const
 {
-    float value = fValue;
     if (m_snapToStep)
         value = mSnapped(value);
     if (m_rangeOn)
         value = mClamped(value);
-    value = mRounded(value);
-    if (zrSameFloat(value, m_value))
-        return;
+    return mRounded(value);
+}
+
+// True when the value was taken (and emitted): when it differs from the one
+// shown, or, evenIfShown, in any case.
+bool ZrLineEdit::mApplyValue(float fValue, bool intoHolder, bool evenIfShown)
+{
+    const float value = mFitted(fValue);
+    if (zrSameFloat(value, m_value) && !evenIfShown)
+        return false;
 
     m_value = value;
     if (m_decimalsFunction)
         m_decimals = static_cast<qint8>(m_decimalsFunction(m_value));
     setText(mTextFor(m_value));
     if (m_currentStateValue && intoHolder)
-        m_currentStateValue->mSetValue(m_value);
+        mWriteHolder();
     m_lastText = text();
     if (m_stepFunction)
         m_step = m_stepFunction(m_value);
     emit mValueChanged(m_value);
+    return true;
 }
 
-// The input hook maps what the user typed, once: the re-read of the restored
-// text when the focus leaves (setText clears isModified) is not new input.
+// The holder's echo is cut while it is written: what the edit was given
+// stays the value held.
+void ZrLineEdit::mWriteHolder()
+{
+    const auto holderChanged = qOverload<float>(&ZrStateValue::mValueChanged);
+    const bool echoed = disconnect(m_currentStateValue, holderChanged, this, &ZrLineEdit::mShowStateValue);
+    m_currentStateValue->mSetValue(m_value);
+    if (echoed)
+        connect(m_currentStateValue, holderChanged, this, &ZrLineEdit::mShowStateValue);
+}
+
+// What the user typed is confirmed, and the input hook maps it, once: the
+// re-read of the restored text when the focus leaves (setText clears
+// isModified) is not new input, and sends the shown value nowhere.
 void ZrLineEdit::mDealInput()
 {
+    const bool typed = isModified();
     float value = mParsed(text());
-    if (m_inputCallback && isModified())
+    if (m_inputCallback && typed)
         value = m_inputCallback(value);
-    mSetValue(value);
+    if (typed)
+        mConfirmValue(value);
+    else
+        mApplyOwnValue(value);
     clearFocus();
 }
 

@@ -10,7 +10,9 @@ using ZrDecimalsFunction = int (*)(float);
 
 // A one-line numeric edit showing one of its holders (one per channel).
 // Every value is snapped, clamped and rounded to the shown decimals; typed
-// text counts only once confirmed with Enter.
+// text counts only once confirmed with Enter. What the edit was given is held
+// as it came (its holder's, its partner's value), so a confirmed value is
+// sent whenever it differs from that, even when the edit already shows it.
 class ZrLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -41,6 +43,16 @@ public:
     void mSetStateValue(int index, float value);
     void mChangeState(int index);
 
+    // The value last given to the edit or sent by it: what its holder, or
+    // the partner that gave it, holds.
+    float mHeldValue() const;
+    // Takes that as held without showing anything: for an edit that shows
+    // another edit's value in other units.
+    void mSetHeldValue(float fValue);
+    // A value the user confirmed (typed here, or in an edit that feeds this
+    // one): shown, and sent whenever it differs from the value held.
+    void mConfirmValue(float fValue);
+
 signals:
     void mValueChanged(float fValue);
     void mGetFocus();
@@ -63,9 +75,13 @@ private:
     QString mTextFor(float value) const;
     void mShowValue();
     void mShowStateValue(float fValue);
-    void mApplyValue(float fValue, bool intoHolder);
+    void mApplyOwnValue(float fValue);
+    float mFitted(float value) const;
+    bool mApplyValue(float fValue, bool intoHolder, bool evenIfShown);
+    void mWriteHolder();
 
     float m_value = 1.0f;
+    float m_heldValue = 1.0f;
     qint8 m_decimals = 1;
     float m_step = 0.1f;
     QList<ZrStateValue*> m_stateValues;

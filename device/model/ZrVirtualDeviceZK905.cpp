@@ -486,6 +486,12 @@ QByteArray ZrVirtualDeviceZK905::mGetPresetImage()
     return SceneFile::mIsValid(m_sceneImage) ? m_sceneImage : QByteArray();
 }
 
+std::optional<SceneRefusal> ZrVirtualDeviceZK905::mSceneRefusal()
+{
+    return SceneFile::mFirstRefusal(
+        SceneFile::mEncode([this](char* block, int channel) { mEncodeFileBlock(block, channel); }));
+}
+
 int ZrVirtualDeviceZK905::mGetPresetImageSize() const
 {
     return SceneFile::Size;

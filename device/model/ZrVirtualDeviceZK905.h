@@ -3,11 +3,14 @@
 #include "device/model/LinkSendBlocking.h"
 #include "device/model/ZrVirtualDevice.h"
 #include "device/parameters/AttributeLookup.h"
+#include "device/scene/SceneRefusal.h"
 #include "platform/HidInterfaceInfo.h"
 
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QHash>
+
+#include <optional>
 
 class CommunicationRuleZK905;
 class QHID;
@@ -51,6 +54,9 @@ public:
     void mDecodeSystemBlock(const char* block);
     void mDecodeFileBlock(const char* block, int channel);
     void mEncodeFileBlock(char* block, int channel);
+    // The first value of the tuning that a scene file cannot hold (loading
+    // would refuse it, so saving does): none when the scene can be saved.
+    std::optional<SceneRefusal> mSceneRefusal();
 
 signals:
     void mDeviceType(ZrVirtualDeviceZK905::DeviceType dt);

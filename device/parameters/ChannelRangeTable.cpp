@@ -79,39 +79,80 @@ bool within(float value, const Range& range)
     return std::isfinite(value) && value >= range.minimum && value <= range.maximum;
 }
 
-// Slope and family are bytes of the device's block as it stands: any is one
-// the device may report, and the panel shows the nearest it has.
-bool acceptsSlope(const EQPointValueSlope& slope, const ChannelRange& range)
+std::optional<RangeRefusal> beyond(RangeRefusal::Part part, float value, const Range& range)
 {
-    return within(slope.frequency, range.value);
+    if (within(value, range))
+        return std::nullopt;
+    return RangeRefusal{part, value, range.minimum, range.maximum};
 }
 
-bool acceptsPoint(const EQPointValue& point, const ChannelRange& range)
+// Slope and family are bytes of the device's block as it stands: any is one
+// the device may report, and the panel shows the nearest it has.
+std::optional<RangeRefusal> slopeRefusal(const EQPointValueSlope& slope, const ChannelRange& range)
 {
-    return point.type <= NormalEQPointType_HS && within(point.frequency, range.value)
-        && within(point.gain, range.gain) && within(point.q, range.q);
+    return beyond(RangeRefusal::Part_Frequency, slope.frequency, range.value);
+}
+
+std::optional<RangeRefusal> pointRefusal(const EQPointValue& point, const ChannelRange& range)
+{
+    if (point.type > NormalEQPointType_HS)
+        return RangeRefusal{RangeRefusal::Part_Type, float(point.type), 0, float(NormalEQPointType_HS)};
+    if (auto refusal = beyond(RangeRefusal::Part_Frequency, point.frequency, range.value))
+        return refusal;
+    if (auto refusal = beyond(RangeRefusal::Part_Gain, point.gain, range.gain))
+        return refusal;
+    return beyond(RangeRefusal::Part_Q, point.q, range.q);
+}
+
+bool hasType(AttributeValueKind kind, int type)
+{
+    switch (kind) {
+    case AttributeValueKind_Bool:
+        return type == QMetaType::Bool;
+    case AttributeValueKind_Int:
+        return type == QMetaType::Int;
+    case AttributeValueKind_Float:
+        return type == QMetaType::Float;
+    case AttributeValueKind_Slope:
+        return type == qMetaTypeId<EQPointValueSlope>();
+    case AttributeValueKind_Point:
+        return type == qMetaTypeId<EQPointValue>();
+    default:
+        return false;
+    }
+}
+
+AttributeValueKind kindOf(int k)
+{
+    return AttributeTable::mGetInfo(channelAttributeID(1, k)).valueKind;
 }
 
 } // namespace
 
 bool ChannelRangeTable::mAccepts(int k, const QVariant& value)
 {
-    if (k < 0 || k >= ChannelAttributeCount_ZK905)
+    if (k < 0 || k >= ChannelAttributeCount_ZK905 || !hasType(kindOf(k), value.userType()))
         return false;
-    const int type = value.userType();
-    const ChannelRange* range = rangeOf(k);
-    switch (AttributeTable::mGetInfo(channelAttributeID(1, k)).valueKind) {
-    case AttributeValueKind_Bool:
-        return type == QMetaType::Bool;
+    if (kindOf(k) == AttributeValueKind_Bool)
+        return true;
+    return rangeOf(k) && !mRefusal(k, value);
+}
+
+std::optional<RangeRefusal> ChannelRangeTable::mRefusal(int k, const QVariant& value)
+{
+    const ChannelRange* range = k >= 0 && k < ChannelAttributeCount_ZK905 ? rangeOf(k) : nullptr;
+    if (!range)
+        return std::nullopt;
+    switch (kindOf(k)) {
     case AttributeValueKind_Int:
-        return type == QMetaType::Int && range && within(float(value.toInt()), range->value);
+        return beyond(RangeRefusal::Part_Value, float(value.toInt()), range->value);
     case AttributeValueKind_Float:
-        return type == QMetaType::Float && range && within(value.toFloat(), range->value);
+        return beyond(RangeRefusal::Part_Value, value.toFloat(), range->value);
     case AttributeValueKind_Slope:
-        return type == qMetaTypeId<EQPointValueSlope>() && range && acceptsSlope(value.value<EQPointValueSlope>(), *range);
+        return slopeRefusal(value.value<EQPointValueSlope>(), *range);
     case AttributeValueKind_Point:
-        return type == qMetaTypeId<EQPointValue>() && range && acceptsPoint(value.value<EQPointValue>(), *range);
+        return pointRefusal(value.value<EQPointValue>(), *range);
     default:
-        return false;
+        return std::nullopt;
     }
 }

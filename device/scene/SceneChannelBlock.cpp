@@ -58,6 +58,16 @@ bool SceneChannelBlock::mIsValid(const char* block)
     return true;
 }
 
+std::optional<SceneRefusal> SceneChannelBlock::mFirstRefusal(const char* block, int channel)
+{
+    const QVector<QVariant> values = mRead(block);
+    for (int k = 0; k < values.size(); ++k) {
+        if (const auto refusal = ChannelRangeTable::mRefusal(k, values.at(k)))
+            return SceneRefusal{channel, k, *refusal};
+    }
+    return std::nullopt;
+}
+
 void SceneChannelBlock::mDecode(const char* block, int channel, const AttributeLookup& find)
 {
     setChannelValues(find, channel, mRead(block));

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "device/parameters/AttributeLookup.h"
+#include "device/scene/SceneRefusal.h"
 
 #include <QByteArray>
 #include <QVariant>
 #include <QVector>
+
+#include <optional>
 
 // The 515-byte block of one channel in a scene file: all 48 parameters in
 // their own packed form, EQ points with all 14 bytes (reserved byte too).
@@ -18,6 +21,9 @@ public:
     static QVector<QVariant> mRead(const char* block);
     // Whether every value is one its parameter can hold (ChannelRangeTable).
     static bool mIsValid(const char* block);
+    // The first value, in k order, that its parameter cannot hold, as the
+    // block of that channel.
+    static std::optional<SceneRefusal> mFirstRefusal(const char* block, int channel);
     // Applies a block to channel 1 to 8, k 0 to 47 in order through the
     // setters, as it stands: check it first.
     static void mDecode(const char* block, int channel, const AttributeLookup& find);

@@ -24,6 +24,17 @@ bool SceneFile::mIsValid(const QByteArray& image)
     return true;
 }
 
+std::optional<SceneRefusal> SceneFile::mFirstRefusal(const QByteArray& image)
+{
+    if (image.size() != Size)
+        return std::nullopt;
+    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel) {
+        if (const auto refusal = SceneChannelBlock::mFirstRefusal(image.constData() + mBlockOffset(channel), channel))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 bool SceneFile::mDecode(const QByteArray& image, const BlockDecoder& decodeBlock)
 {
     if (!mIsValid(image))

@@ -1,0 +1,122 @@
+#include "controls/values/ZrStateValue.h"
+#include "controls/widgets/ZrLineEdit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+// An edit shows what it is given as near as its range and decimals allow;
+// what it was given stays the value held. What the user confirms is sent
+// whenever it differs from that, also when the edit already shows it; steps
+// and the shown text read again send nothing that is not shown.
+class tst_ZrLineEditHeldValue : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The edit in a shown, active window, so that focus behaves as for a user.
+    struct Window
+    {
+        QWidget window;
+        ZrLineEdit* edit = new ZrLineEdit(&window);
+        QLineEdit* other = new QLineEdit(&window);
+
+        Window()
+        {
+            edit->setGeometry(0, 0, 100, 20);
+            other->setGeometry(100, 0, 100, 20);
+            edit->mSetRange(-12.0f, 12.0f);
+            window.resize(200, 20);
+            window.show();
+            QApplication::setActiveWindow(&window);
+            if (!QTest::qWaitForWindowActive(&window))
+                qFatal("the edit's window never became active");
+        }
+        void type(const QString& text)
+        {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        }
+        void enter(const QString& text)
+        {
+            type(text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    };
+
+private slots:
+    void theShownValueTypedIsSentOnce_data()
+    {
+        QTest::addColumn<float>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<float>("sent");
+        QTest::newRow("above the range") << 13.5f << "12.0" << 12.0f;
+        QTest::newRow("below the range") << -13.0f << "-12.0" << -12.0f;
+        QTest::newRow("between the decimals") << 2.34f << "2.3" << 2.3f;
+    }
+    void theShownValueTypedIsSentOnce()
+    {
+        QFETCH(float, given);
+        QFETCH(QString, shown);
+        QFETCH(float, sent);
+        Window w;
+        w.edit->mSetValue(given);
+        QCOMPARE(w.edit->text(), shown);
+        QCOMPARE(w.edit->mHeldValue(), given);
+        QSignalSpy spy(w.edit, &ZrLineEdit::mValueChanged);
+
+        w.enter(shown);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toFloat(), sent);
+        QCOMPARE(w.edit->text(), shown);
+        w.enter(shown);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // Only a confirmed value: an end stepped beyond, Enter on the shown text
+    // and unconfirmed text dropped with the focus keep the value held.
+    void nothingButATypedValueIsSent()
+    {
+        Window w;
+        w.edit->mSetValue(13.5f);
+        QSignalSpy spy(w.edit, &ZrLineEdit::mValueChanged);
+        w.edit->setFocus();
+        QTest::keyClick(w.edit, Qt::Key_Up);
+        QTest::keyClick(w.edit, Qt::Key_Return);
+        w.type("12.0");
+        w.other->setFocus();
+        QCOMPARE(w.edit->text(), QStringLiteral("12.0"));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(w.edit->mHeldValue(), 13.5f);
+
+        QTest::keyClick(w.edit, Qt::Key_Down);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(w.edit->mHeldValue(), 11.9f);
+    }
+
+    // A holder's value beyond the range stays in it until the user confirms
+    // what the edit shows; the holder's echo of a written value is no new value held.
+    void aHolderGetsTheShownValueTyped()
+    {
+        Window w;
+        ZrStateValue* holder = w.edit->mAddStateValue(25.0f);
+        w.edit->mChangeState(0);
+        QCOMPARE(w.edit->text(), QStringLiteral("12.0"));
+        QCOMPARE(holder->mToFloat(), 25.0f);
+        w.enter("12.0");
+        QCOMPARE(holder->mToFloat(), 12.0f);
+        QCOMPARE(w.edit->mHeldValue(), 12.0f);
+
+        w.edit->mSetValue(-13.0f);  // from a partner: into the holder as shown
+        QCOMPARE(holder->mToFloat(), -12.0f);
+        QCOMPARE(w.edit->mHeldValue(), -13.0f);
+        QSignalSpy spy(w.edit, &ZrLineEdit::mValueChanged);
+        w.enter("-12.0");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(w.edit->mHeldValue(), -12.0f);
+    }
+};
+
+QTEST_MAIN(tst_ZrLineEditHeldValue)
+#include "tst_ZrLineEditHeldValue.moc"
