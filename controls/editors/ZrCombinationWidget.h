@@ -11,6 +11,9 @@ class ZrCombinationWidget : public ZrWidget
 public:
     explicit ZrCombinationWidget(QWidget* parent = nullptr);
 
+    // Editors make their children with the panel as parent and then add
+    // them: a widget moved in from elsewhere is styled again with all its
+    // children, which costs a start-up more than the rest of the panel.
     void mAddWidget(QWidget* widget);
 
 private:

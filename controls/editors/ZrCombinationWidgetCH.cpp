@@ -27,21 +27,21 @@ void setStyleClass(QWidget* widget, const char* styleClass)
 
 ZrCombinationWidgetCH::ZrCombinationWidgetCH(QWidget* parent)
     : ZrCombinationWidget(parent)
-    , m_channelButton(new ZrRadioButton)
-    , m_channelLabel(new QLabel)
-    , m_positionCombo(new QComboBox)
-    , m_gainSlider(new ZrSlider(Qt::Vertical, nullptr))
-    , m_gainEdit(new ZrLineEdit(nullptr))
-    , m_muteBox(new ZrCheckBox(nullptr))
-    , m_phaseBox(new ZrCheckBox(nullptr))
-    , m_phaseLabel(new QLabel)
-    , m_linkFlagLabel(new QLabel)
-    , m_jointFlagLabel(new QLabel)
 {
-    // The combo's line edit joins the focus chain with its combo when both
-    // come in together; made later, it would sit after the strip's other
-    // controls, and Shift+Tab would jump from the next strip back to the combo.
+    // In their focus order. The combo's line edit joins the focus chain
+    // right behind its combo; made later, it would sit after the strip's
+    // other controls, and Shift+Tab would jump from the next strip back to it.
+    m_channelButton = new ZrRadioButton(this);
+    m_channelLabel = new QLabel(this);
+    m_positionCombo = new QComboBox(this);
     setUpPositionCombo();
+    m_gainSlider = new ZrSlider(Qt::Vertical, this);
+    m_gainEdit = new ZrLineEdit(this);
+    m_muteBox = new ZrCheckBox(this);
+    m_phaseBox = new ZrCheckBox(this);
+    m_phaseLabel = new QLabel(this);
+    m_linkFlagLabel = new QLabel(this);
+    m_jointFlagLabel = new QLabel(this);
     const QRect nameRect(0, 0, 80, 26);
     for (QWidget* child : std::initializer_list<QWidget*> { m_channelButton, m_channelLabel, m_positionCombo,
              m_gainSlider, m_gainEdit, m_muteBox, m_phaseBox, m_phaseLabel, m_linkFlagLabel, m_jointFlagLabel })
@@ -100,7 +100,7 @@ void ZrCombinationWidgetCH::setUpGain()
 
 void ZrCombinationWidgetCH::setUpPositionCombo()
 {
-    auto* shownText = new QLineEdit;
+    auto* shownText = new QLineEdit(m_positionCombo);
     shownText->setReadOnly(true);
     shownText->setAlignment(Qt::AlignCenter);
     shownText->setStyleSheet("background:transparent;");

@@ -44,14 +44,14 @@ private:
     void setUpPositionCombo();
     void setUpGain();
 
-    ZrRadioButton* m_channelButton;
-    QLabel* m_channelLabel;
-    QComboBox* m_positionCombo;
-    ZrSlider* m_gainSlider;
-    ZrLineEdit* m_gainEdit;
-    ZrCheckBox* m_muteBox;
-    ZrCheckBox* m_phaseBox;
-    QLabel* m_phaseLabel;
-    QLabel* m_linkFlagLabel;
-    QLabel* m_jointFlagLabel;
+    ZrRadioButton* m_channelButton = nullptr;
+    QLabel* m_channelLabel = nullptr;
+    QComboBox* m_positionCombo = nullptr;
+    ZrSlider* m_gainSlider = nullptr;
+    ZrLineEdit* m_gainEdit = nullptr;
+    ZrCheckBox* m_muteBox = nullptr;
+    ZrCheckBox* m_phaseBox = nullptr;
+    QLabel* m_phaseLabel = nullptr;
+    QLabel* m_linkFlagLabel = nullptr;
+    QLabel* m_jointFlagLabel = nullptr;
 };

@@ -37,22 +37,17 @@ float frequencyStep(float hz)
 
 ZrCombinationWidgetEQParams::ZrCombinationWidgetEQParams(QWidget* parent)
     : ZrCombinationWidget(parent)
-    , m_numberLabel(new QLabel)
-    , m_qEdit(createEdit(0.4f))
-    , m_gainEdit(createEdit(0.0f))
-    , m_gainSlider(new ZrSlider(Qt::Vertical, nullptr))
-    , m_freqEdit(createEdit(19.7f))
-    , m_hsLabel(new QLabel("HS"))
-    , m_lsLabel(new QLabel("LS"))
-    , m_peqLabel(new QLabel("PEQ"))
-    , m_restoreBox(new ZrCheckBox(nullptr))
 {
-    mAddWidget(m_numberLabel);
-    mAddWidget(m_freqEdit);
-    mAddWidget(m_qEdit);
-    mAddWidget(m_gainEdit);
-    mAddWidget(m_gainSlider);
-    mAddWidget(m_restoreBox);
+    // In their focus and stacking order.
+    m_numberLabel = new QLabel(this);
+    m_freqEdit = createEdit(19.7f);
+    m_qEdit = createEdit(0.4f);
+    m_gainEdit = createEdit(0.0f);
+    m_gainSlider = new ZrSlider(Qt::Vertical, this);
+    m_restoreBox = new ZrCheckBox(this);
+    for (QWidget* child : std::initializer_list<QWidget*> { m_numberLabel, m_freqEdit, m_qEdit, m_gainEdit,
+             m_gainSlider, m_restoreBox })
+        mAddWidget(child);
     // Two rows taller than the 8 the figures were drawn for, so that the
     // lowest row of a sans face's 12 px figures shows.
     m_numberLabel->setGeometry(0, 0, 30, 10);
@@ -61,9 +56,13 @@ ZrCombinationWidgetEQParams::ZrCombinationWidgetEQParams(QWidget* parent)
     m_gainEdit->setGeometry(0, 49, 30, 17);
     m_gainSlider->setGeometry(8, 71, 16, 77);
     m_restoreBox->setGeometry(10, 156, 10, 10);
-    m_peqButton = addTypeButton(m_peqLabel, QRect(57, 82, 32, 18));
-    m_lsButton = addTypeButton(m_lsLabel, QRect(57, 106, 32, 18));
-    m_hsButton = addTypeButton(m_hsLabel, QRect(57, 129, 32, 18));
+    // Each type's caption lies over its button.
+    m_peqButton = addTypeButton(QRect(57, 82, 32, 18));
+    m_peqLabel = addTypeLabel(QStringLiteral("PEQ"), m_peqButton->geometry());
+    m_lsButton = addTypeButton(QRect(57, 106, 32, 18));
+    m_lsLabel = addTypeLabel(QStringLiteral("LS"), m_lsButton->geometry());
+    m_hsButton = addTypeButton(QRect(57, 129, 32, 18));
+    m_hsLabel = addTypeLabel(QStringLiteral("HS"), m_hsButton->geometry());
     m_typeGroup.addButton(m_peqButton, NormalEQPointType_PEQ);
     m_typeGroup.addButton(m_lsButton, NormalEQPointType_LS);
     m_typeGroup.addButton(m_hsButton, NormalEQPointType_HS);
@@ -92,7 +91,7 @@ ZrCombinationWidgetEQParams::ZrCombinationWidgetEQParams(QWidget* parent)
 
 ZrLineEdit* ZrCombinationWidgetEQParams::createEdit(float initialValue)
 {
-    auto* edit = new ZrLineEdit(nullptr);
+    auto* edit = new ZrLineEdit(this);
     edit->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < kStatesPerEdit; ++i)
         edit->mAddStateValue(initialValue);
@@ -100,16 +99,22 @@ ZrLineEdit* ZrCombinationWidgetEQParams::createEdit(float initialValue)
     return edit;
 }
 
-QRadioButton* ZrCombinationWidgetEQParams::addTypeButton(QLabel* label, const QRect& geometry)
+QRadioButton* ZrCombinationWidgetEQParams::addTypeButton(const QRect& geometry)
 {
-    auto* button = new QRadioButton;
+    auto* button = new QRadioButton(this);
     mAddWidget(button);
-    mAddWidget(label);
     button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* ZrCombinationWidgetEQParams::addTypeLabel(const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, this);
+    mAddWidget(label);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return button;
+    return label;
 }
 
 QRadioButton* ZrCombinationWidgetEQParams::mTypeButton(NormalEQPointType type) const

@@ -43,8 +43,9 @@ public slots:
     void mDealGetFocusOrPressed();
 
 private:
-    static ZrLineEdit* createEdit(float initialValue);
-    QRadioButton* addTypeButton(QLabel* label, const QRect& geometry);
+    ZrLineEdit* createEdit(float initialValue);
+    QRadioButton* addTypeButton(const QRect& geometry);
+    QLabel* addTypeLabel(const QString& text, const QRect& geometry);
     void setRestoreChecked(bool checked);
     void setSliderQuietly(int position);
     void connectEditsToPoint();
@@ -52,19 +53,19 @@ private:
     void connectPointToEditor();
     void disconnectPointFromEditor();
 
-    QLabel* m_numberLabel;
-    ZrLineEdit* m_qEdit;
-    ZrLineEdit* m_gainEdit;
-    ZrSlider* m_gainSlider;
-    ZrLineEdit* m_freqEdit;
-    QRadioButton* m_hsButton;
-    QRadioButton* m_lsButton;
-    QRadioButton* m_peqButton;
-    QLabel* m_hsLabel;
-    QLabel* m_lsLabel;
-    QLabel* m_peqLabel;
+    QLabel* m_numberLabel = nullptr;
+    ZrLineEdit* m_qEdit = nullptr;
+    ZrLineEdit* m_gainEdit = nullptr;
+    ZrSlider* m_gainSlider = nullptr;
+    ZrLineEdit* m_freqEdit = nullptr;
+    QRadioButton* m_hsButton = nullptr;
+    QRadioButton* m_lsButton = nullptr;
+    QRadioButton* m_peqButton = nullptr;
+    QLabel* m_hsLabel = nullptr;
+    QLabel* m_lsLabel = nullptr;
+    QLabel* m_peqLabel = nullptr;
     QButtonGroup m_typeGroup;
-    ZrCheckBox* m_restoreBox;
+    ZrCheckBox* m_restoreBox = nullptr;
     int m_rememberedPosition = 0;
     GraphicsEQPoint* m_point = nullptr;
 };

@@ -35,13 +35,13 @@ ZrCombinationWidgetFilter::ZrCombinationWidgetFilter(QWidget* parent)
     m_typeCaption = addCaption(31);
     m_typeLeft = addArrow(QRect(12, 52, 20, 20), false);
     m_typeRight = addArrow(QRect(126, 52, 20, 20), true);
-    m_typeBox = add(new QComboBox, QRect(34, 52, 90, 20), "chPos");
+    m_typeBox = add(new QComboBox(this), QRect(34, 52, 90, 20), "chPos");
     m_slopeLeft = addArrow(QRect(50, 144, 22, 22), false);
     m_slopeRight = addArrow(QRect(178, 144, 22, 22), true);
-    m_slopeBox = add(new QComboBox, QRect(75, 144, 100, 22), "chPos");
+    m_slopeBox = add(new QComboBox(this), QRect(75, 144, 100, 22), "chPos");
     m_freqCaption = addCaption(86);
-    m_freqSlider = add(new ZrSlider(Qt::Horizontal, nullptr), QRect(12, 107, 79, 16), "filterSllider");
-    m_freqEdit = add(new ZrLineEdit(nullptr), QRect(95, 106, 51, 17), "eqEditStyle");
+    m_freqSlider = add(new ZrSlider(Qt::Horizontal, this), QRect(12, 107, 79, 16), "filterSllider");
+    m_freqEdit = add(new ZrLineEdit(this), QRect(95, 106, 51, 17), "eqEditStyle");
     m_freqEdit->setAlignment(Qt::AlignCenter);
     m_unitLabel = addLabel(QRect(120, 103, 24, 15), "fontStyle1");
     m_unitLabel->hide();
@@ -74,7 +74,7 @@ template <typename T> T* ZrCombinationWidgetFilter::add(T* widget, const QRect& 
 
 QLabel* ZrCombinationWidgetFilter::addLabel(const QRect& geometry, const char* styleClass)
 {
-    return add(new QLabel, geometry, styleClass);
+    return add(new QLabel(this), geometry, styleClass);
 }
 
 // A caption's 15 px line at y, in a box 2 px taller each way, so that the
@@ -86,14 +86,14 @@ QLabel* ZrCombinationWidgetFilter::addCaption(int y)
 
 QPushButton* ZrCombinationWidgetFilter::addArrow(const QRect& geometry, bool right)
 {
-    return add(new QPushButton, geometry, right ? "filterBtnRight" : "filterBtnLeft");
+    return add(new QPushButton(this), geometry, right ? "filterBtnRight" : "filterBtnLeft");
 }
 
 void ZrCombinationWidgetFilter::setUpSlopeButtons()
 {
     for (int i = 0; i < 4; ++i) {
         const QRect place(12 + 34 * i, 157, 32, 20);
-        ZrRadioButton* button = add(new ZrRadioButton, place, "eqsRBTN");
+        ZrRadioButton* button = add(new ZrRadioButton(this), place, "eqsRBTN");
         QLabel* text = addLabel(place, "fontStyle1");
         text->setAlignment(Qt::AlignCenter);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,7 +7,7 @@
 
 ZrCombinationWidgetSC::ZrCombinationWidgetSC(QWidget* parent)
     : ZrCombinationWidget(parent)
-    , m_carLabel(new QLabel)
+    , m_carLabel(new QLabel(this))
 {
     mAddWidget(m_carLabel);
     m_carLabel->setGeometry(68, 30, 78, 165);
@@ -27,7 +27,7 @@ ZrCombinationWidgetSC::ZrCombinationWidgetSC(QWidget* parent)
 
 ZrCombinationWidgetSCItem* ZrCombinationWidgetSC::addItem(int layoutMode, const QPoint& place)
 {
-    auto* item = new ZrCombinationWidgetSCItem(nullptr, layoutMode);
+    auto* item = new ZrCombinationWidgetSCItem(this, layoutMode);
     mAddWidget(item);
     item->move(place);
     m_items.append(item);

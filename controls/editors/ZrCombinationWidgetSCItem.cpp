@@ -12,7 +12,7 @@ ZrCombinationWidgetSCItem::ZrCombinationWidgetSCItem(QWidget* parent, int layout
     , m_msEdit(createEdit(3, 20.0f, 0.023f))
     , m_inchEdit(createEdit(2, 267.71655f, 0.30787402f))
     , m_nameLabel(createLabel(tr("scItemLabelName")))
-    , m_button(new ZrRadioButton)
+    , m_button(new ZrRadioButton(this))
     , m_linkFlagLabel(createLabel(tr("scItemChannelLabel")))
     , m_jointFlagLabel(createLabel(tr("scItemChannelLabel")))
 {
@@ -49,7 +49,7 @@ ZrCombinationWidgetSCItem::ZrCombinationWidgetSCItem(QWidget* parent, int layout
 
 ZrLineEdit* ZrCombinationWidgetSCItem::createEdit(int decimals, float maximum, float step)
 {
-    auto* edit = new ZrLineEdit(nullptr);
+    auto* edit = new ZrLineEdit(this);
     edit->mSetDecimals(decimals);
     edit->mSetRange(0.0f, maximum);
     edit->mSetStep(step);
@@ -60,7 +60,7 @@ ZrLineEdit* ZrCombinationWidgetSCItem::createEdit(int decimals, float maximum, f
 
 QLabel* ZrCombinationWidgetSCItem::createLabel(const QString& styleClass)
 {
-    auto* label = new QLabel;
+    auto* label = new QLabel(this);
     label->setAlignment(Qt::AlignCenter);
     label->setProperty("class", QStringList { styleClass });
     return label;

@@ -42,7 +42,7 @@ public slots:
     void mDealInchToMs(float fValue);
 
 private:
-    static ZrLineEdit* createEdit(int decimals, float maximum, float step);
+    ZrLineEdit* createEdit(int decimals, float maximum, float step);
     QLabel* createLabel(const QString& styleClass);
     void placeChildren(int layoutMode);
     void showOnly(ZrLineEdit* edit);
