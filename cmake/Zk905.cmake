@@ -18,8 +18,17 @@ function(zk905_use_qt_pch target kind)
         add_library(${host} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
         target_link_libraries(${host} PRIVATE ${links_${kind}})
         target_precompile_headers(${host} PRIVATE ${headers_${kind}})
+        # Test programs are built without optimisation, their headers with
+        # them: each is compiled for one run and spends it in the libraries
+        # under test, which keep theirs. Their build takes a third less.
+        if(kind MATCHES "test$")
+            target_compile_options(${host} PRIVATE -O0)
+        endif()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
+    if(kind MATCHES "test$")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
 endfunction()
 
 # zk905_add_folder_library(NAME <target> LINKS <libs...>)
@@ -71,6 +80,11 @@ function(zk905_add_tests)
         get_filename_component(test_name ${test_source} NAME_WE)
         add_executable(${test_name} ${test_source})
         target_link_libraries(${test_name} PRIVATE ${ARG_LINKS} zk905_testsupport Qt5::Test)
+        # A test's moc output is included by its source, which leaves the
+        # target's mocs_compilation.cpp empty: loading Qt's precompiled
+        # headers for it alone would cost a second a test.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${test_name}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         if(top MATCHES "^(controls|dialogs|mainwindow)$")
             zk905_use_qt_pch(${test_name} widgets_test)
         else()

@@ -19,6 +19,8 @@ screenshot_packages=("${run_packages[@]}" x11-utils)
 all_packages=(
     "${screenshot_packages[@]}"
     clang libclang-rt-14-dev
+    # LLVM's linker, much faster at linking the hundred test programs
+    lld
     # the qemu guest in which the hidraw tests meet a real kernel (tests/vm)
     qemu-system-x86 busybox-static udev cpio xz-utils
 )
