@@ -43,6 +43,11 @@ function(zk905_add_folder_library)
     list(FILTER compiled INCLUDE REGEX "\\.cpp$")
     if(compiled)
         add_library(${ARG_NAME} STATIC ${sources})
+        # A few sources are compiled at a time as one: Qt's templates and
+        # inline functions are then instantiated (and instrumented, under the
+        # sanitizers) once per batch rather than once per source, which halves
+        # the libraries' build. -DZK905_UNITY_BUILD=OFF compiles each alone.
+        set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ${ZK905_UNITY_BUILD})
         target_include_directories(${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
         if("Qt5::Widgets" IN_LIST ARG_LINKS)

@@ -1,14 +1,14 @@
 #include "dialogs/FreeJointRelations.h"
 
+#include "device/parameters/AttributeID.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr int ChannelCount = 8;
-
 int countWord(int group) { return 1 + (1 + FreeJointRelations::MaxMembers) * group; }
 
-bool isChannel(int channel) { return channel >= 0 && channel < ChannelCount; }
+bool isChannel(int channel) { return channel >= 0 && channel < ChannelCount_ZK905; }
 
 } // namespace
 
@@ -47,9 +47,9 @@ void FreeJointRelations::mAppendGroup(const QVector<int>& channels)
 FreeJointRelations FreeJointRelations::mFromMasks(const FreeLinkBit8Channel& masks)
 {
     FreeJointRelations r;
-    for (int i = 0; i < ChannelCount; ++i) {
+    for (int i = 0; i < ChannelCount_ZK905; ++i) {
         QVector<int> group;
-        for (int channel = 0; channel < ChannelCount; ++channel) {
+        for (int channel = 0; channel < ChannelCount_ZK905; ++channel) {
             if (masks.masks[i] & (1u << channel))
                 group.append(channel);
         }

@@ -1,5 +1,6 @@
 #include "dialogs/FreeLinkDialog.h"
 
+#include "device/parameters/AttributeID.h"
 #include "dialogs/ZrFreeJointDevice.h"
 #include "ui_FreeLinkDialog.h"
 
@@ -9,8 +10,6 @@ const QColor BallColours[] = {
     QColor(212, 52, 13),  QColor(212, 158, 13), QColor(210, 212, 13), QColor(121, 212, 13),
     QColor(13, 212, 182), QColor(13, 97, 212),  QColor(172, 13, 212), QColor(212, 13, 60),
 };
-
-constexpr int ChannelCount = 8;
 
 } // namespace
 
@@ -23,8 +22,8 @@ FreeLinkDialog::FreeLinkDialog(QWidget* parent)
     connect(m_ui->main_btn_ok, &QPushButton::clicked, this, &FreeLinkDialog::mDealOK);
     m_ui->main_widget_title->mSetCloseButton(m_ui->title_btn_close);
     setWindowFlags(Qt::FramelessWindowHint);
-    m_ui->main_widget_freelink->mCreateBalls(ChannelCount);
-    for (int i = 0; i < ChannelCount; ++i)
+    m_ui->main_widget_freelink->mCreateBalls(ChannelCount_ZK905);
+    for (int i = 0; i < ChannelCount_ZK905; ++i)
         m_ui->main_widget_freelink->mSetBallColor(i, BallColours[i]);
     m_ui->main_widget_freelink->mSetRelations(&m_relations);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/ZrFreeLinkWidget.h"
 
+#include "device/parameters/AttributeID.h"
 #include "dialogs/ZrFreeLinkNode.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int ChannelCount = 8;
 constexpr int BoxSpacing = 90;
 
 } // namespace
@@ -15,7 +15,7 @@ constexpr int BoxSpacing = 90;
 ZrFreeLinkWidget::ZrFreeLinkWidget(QWidget* parent)
     : ZrWidget(parent)
 {
-    for (int i = 0; i < ChannelCount; ++i) {
+    for (int i = 0; i < ChannelCount_ZK905; ++i) {
         auto* node = new ZrFreeLinkNode(i);
         node->setParent(this);
         node->mSetCurrent();
@@ -28,7 +28,7 @@ ZrFreeLinkWidget::ZrFreeLinkWidget(QWidget* parent)
     }
     m_group.setExclusive(false);
     connect(&m_group, &QButtonGroup::idClicked, this, &ZrFreeLinkWidget::mDealChecked);
-    for (int i = 0; i < ChannelCount; ++i) {
+    for (int i = 0; i < ChannelCount_ZK905; ++i) {
         m_boxes.at(i)->move(i * BoxSpacing, 0);
         m_boxes.at(i)->setText(QStringLiteral("CH%1").arg(i + 1));
     }
@@ -38,7 +38,7 @@ ZrFreeLinkWidget::ZrFreeLinkWidget(QWidget* parent)
 
 void ZrFreeLinkWidget::mSetCurrentChannel(int index)
 {
-    if (index < 0 || index >= ChannelCount || index == m_currentChannel)
+    if (index < 0 || index >= ChannelCount_ZK905 || index == m_currentChannel)
         return;
     m_currentChannel = index;
     m_nodes.at(index)->mSetCurrent();
@@ -61,7 +61,7 @@ FreeLinkBit8Channel ZrFreeLinkWidget::mBuildLinkMasks() const
         QList<ZrFreeLinkNode*> chain;
         head->mCollectChain(&chain);
         for (const ZrFreeLinkNode* member : qAsConst(chain)) {
-            if (member->mChannel() >= 0 && member->mChannel() < ChannelCount)
+            if (member->mChannel() >= 0 && member->mChannel() < ChannelCount_ZK905)
                 masks.masks[master->mChannel()] |= FreeLinkBit(1u << member->mChannel());
         }
     }
@@ -94,9 +94,9 @@ void ZrFreeLinkWidget::mSetValue(FreeLinkBit8Channel f8c)
         return;
     for (ZrFreeLinkNode* node : qAsConst(m_nodes))
         node->mUnlink();
-    for (int i = 0; i < ChannelCount; ++i) {
+    for (int i = 0; i < ChannelCount_ZK905; ++i) {
         QList<ZrFreeLinkNode*> listed;
-        for (int channel = 0; channel < ChannelCount; ++channel) {
+        for (int channel = 0; channel < ChannelCount_ZK905; ++channel) {
             if (f8c.masks[i] & (1u << channel))
                 listed.append(m_nodes.at(channel));
         }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int ChannelCount = 8;
 constexpr bool PairLink = false;
 constexpr bool WholeCarLink = true;
 constexpr int CancelResult = 1;   // what the free-link dialog's cancel returns
@@ -35,14 +34,14 @@ FreeLinkBit8Channel pairMasks()
 
 bool isChannel(int channel)
 {
-    return channel >= 0 && channel < ChannelCount;
+    return channel >= 0 && channel < ChannelCount_ZK905;
 }
 
 // The delay item of each channel: the panel numbers its lower row and its
 // sub differently from the delay edits bound to the channels.
 ZrCombinationWidgetSCItem* delayItem(const ZrCombinationWidgetSC* panel, int channel)
 {
-    static const int itemOfChannel[ChannelCount] = {0, 1, 2, 3, 4, 7, 5, 6};
+    static const int itemOfChannel[ChannelCount_ZK905] = {0, 1, 2, 3, 4, 7, 5, 6};
     return panel->mItem(itemOfChannel[channel]);
 }
 
@@ -198,7 +197,7 @@ void ZK905Form::mShowLinkFlags(const FreeLinkBit8Channel& masks)
     const int selected = mSelectedChannel();
     const FreeLinkBit selectedBit = FreeLinkBit(1u << selected);
     int reference = selected;
-    for (int channel = ChannelCount - 1; channel >= 0; --channel) {
+    for (int channel = ChannelCount_ZK905 - 1; channel >= 0; --channel) {
         if (channel != selected && (masks.masks[channel] & selectedBit)) {
             reference = channel;
             break;
@@ -207,7 +206,7 @@ void ZK905Form::mShowLinkFlags(const FreeLinkBit8Channel& masks)
     const QComboBox* pairCombos[] = {m_ui->main_combo_jaOverall1, m_ui->main_combo_jaOverall2,
                                      m_ui->main_combo_jaOverall3};
     const auto strips = mChannelStrips();
-    for (int channel = 0; channel < ChannelCount; ++channel) {
+    for (int channel = 0; channel < ChannelCount_ZK905; ++channel) {
         const bool follows =
             (masks.masks[reference] & (1u << channel)) && !strips[channel]->mChannelButton()->isChecked();
         const int pair = channel / 2;

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int UserSlots = ZrDeviceAttributeMode::UserSlots;
-constexpr int FirstEffectSlot = ZrDeviceAttributeMode::FirstEffectSlot;
-constexpr int LastEffectSlot = ZrDeviceAttributeMode::LastEffectSlot;
 constexpr int SaveFlag = ZrDeviceAttributeMode::SaveFlag;
 
 // The device's built-in effects, slots 8 to 15.
@@ -24,7 +21,7 @@ const char* const EffectNames[] = {QT_TR_NOOP("大厅"), QT_TR_NOOP("古典"), Q
 
 QString ZK905Form::mEffectName(int slot)
 {
-    return tr(EffectNames[slot - FirstEffectSlot]);
+    return tr(EffectNames[slot - ZrDeviceAttributeMode::FirstEffectSlot]);
 }
 
 // The main menu (settings, reset, language, versions, firmware) and the scene
@@ -78,17 +75,17 @@ void ZK905Form::mBuildMenus()
 
     // Recalling takes the slot number, storing the same with the top bit set
     // (as a signed byte); the user slots are hidden, the effects shown.
-    for (int slot = 1; slot <= LastEffectSlot; ++slot) {
-        if (slot == UserSlots + 1)
+    for (int slot = 1; slot <= ZrDeviceAttributeMode::LastEffectSlot; ++slot) {
+        if (slot == ZrDeviceAttributeMode::UserSlots + 1)
             continue;
-        const bool effect = slot >= FirstEffectSlot;
+        const bool effect = slot >= ZrDeviceAttributeMode::FirstEffectSlot;
         QAction* recall = m_presetMenu->addAction(effect ? mEffectName(slot) : QString::number(slot));
         recall->setCheckable(true);
         recall->setData(slot);
         recall->setVisible(effect);
         m_presetGroup->addAction(recall);
         m_recallActions.append(recall);
-        if (slot == UserSlots)
+        if (slot == ZrDeviceAttributeMode::UserSlots)
             m_presetMenu->addSeparator();
         if (!effect) {
             QAction* save = m_saveMenu->addAction(QString::number(slot));

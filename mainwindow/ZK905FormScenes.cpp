@@ -20,9 +20,6 @@ namespace {
 const QString SceneFilter = QStringLiteral("*.sce");
 const QString SceneSuffix = QStringLiteral(".sce");
 
-constexpr int UserSlots = ZrDeviceAttributeMode::UserSlots;
-constexpr int FirstEffectSlot = ZrDeviceAttributeMode::FirstEffectSlot;
-constexpr int LastEffectSlot = ZrDeviceAttributeMode::LastEffectSlot;
 
 constexpr int AllChannels = 255;
 constexpr int DynamicEQFields = 3; // work mode, level, point
@@ -255,9 +252,9 @@ void ZK905Form::mDealCurrentMode(int nValue)
     if (nValue & ZrDeviceAttributeMode::SaveFlag)
         return;
     const int slot = nValue & ZrDeviceAttributeMode::SlotMask;
-    if (slot >= 1 && slot <= UserSlots)
+    if (slot >= 1 && slot <= ZrDeviceAttributeMode::UserSlots)
         m_recallActions.at(slot - 1)->setChecked(true);
-    else if (slot >= FirstEffectSlot && slot <= LastEffectSlot)
+    else if (slot >= ZrDeviceAttributeMode::FirstEffectSlot && slot <= ZrDeviceAttributeMode::LastEffectSlot)
         m_recallActions.at(slot - 2)->setChecked(true);
 }
 
