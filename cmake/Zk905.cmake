@@ -101,6 +101,12 @@ function(zk905_add_tests)
             LABELS "${top};${ARG_FOLDER}"
             TIMEOUT 300
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        # A window test builds a window a row and takes ten times longer than
+        # the others: on a fresh run, with no times recorded, ctest starts
+        # these first and lets the quick ones fill the cores at the end.
+        if(top STREQUAL "mainwindow")
+            set_tests_properties(${test_name} PROPERTIES COST 20)
+        endif()
         if(ZK905_THREAD_SANITIZE)
             set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
                 "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:ignore_noninstrumented_modules=1")

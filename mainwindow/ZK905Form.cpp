@@ -8,6 +8,7 @@
 #include "device/protocol/CommunicationRule.h"
 #include "device/protocol/ReplayResult.h"
 #include "mainwindow/ResourceCenter.h"
+#include "mainwindow/ZK905FormUi.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -57,7 +58,7 @@ ZK905Form::ZK905Form(QWidget* parent)
     // Frameless: the title strip carries the window buttons. Set before the
     // form exists, as changing the flags of a built window restyles all of it.
     setWindowFlags(Qt::FramelessWindowHint);
-    m_ui->setupUi(this);
+    ZK905FormUi::setupUi(*m_ui, this);
     mShowLogo();
     m_softwareVersionDialog.mGetTextLabel()->setText(FixedVersionText);
 

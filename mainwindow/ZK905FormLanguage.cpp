@@ -3,6 +3,7 @@
 #include "ui_ZK905Form.h"
 
 #include "controls/editors/ZrCombinationWidgetSCItem.h"
+#include "mainwindow/ZK905FormUi.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ void ZK905Form::mChangeLanguage()
         m_installedTranslator = &m_englishTranslator;
         m_ui->main_checkbox_outputJA->mSetEnglishLayout();
     }
-    m_ui->retranslateUi(this);
+    ZK905FormUi::retranslateUi(*m_ui, this);
     m_ui->main_widget_HFilter->mRetranslateUi();
     m_ui->main_widget_LFilter->mRetranslateUi();
     for (ZrCombinationWidgetCH* strip : mChannelStrips())

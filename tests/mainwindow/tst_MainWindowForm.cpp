@@ -1,5 +1,7 @@
 #include "ui_ZK905Form.h"
 
+#include "mainwindow/ZK905FormUi.h"
+
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -211,8 +213,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_english.load(QStringLiteral(":/Resource/Globalization/cn.qm")));
-        m_form.setupUi(&m_window);
-        m_shownForm.setupUi(&m_shown);
+        ZK905FormUi::setupUi(m_form, &m_window);
+        ZK905FormUi::setupUi(m_shownForm, &m_shown);
         m_shown.resize(1200, 700);
         m_shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_shown));
@@ -221,7 +223,7 @@ private slots:
     void cleanup()
     {
         if (QCoreApplication::removeTranslator(&m_english))
-            m_form.retranslateUi(&m_window);
+            ZK905FormUi::retranslateUi(m_form, &m_window);
     }
 
     void windowItself()
@@ -299,7 +301,7 @@ private slots:
 
         // No class has an English name.
         QCoreApplication::installTranslator(&m_english);
-        m_form.retranslateUi(&m_window);
+        ZK905FormUi::retranslateUi(m_form, &m_window);
         QCOMPARE(widget(name)->property("class").toStringList(), classes);
     }
 
@@ -460,12 +462,12 @@ private slots:
         QCOMPARE(textOf(widget(name)), chinese);
 
         QCoreApplication::installTranslator(&m_english);
-        m_form.retranslateUi(&m_window);
+        ZK905FormUi::retranslateUi(m_form, &m_window);
         QCOMPARE(textOf(widget(name)), english);
         QCOMPARE(m_window.windowTitle(), QStringLiteral("Form"));
 
         QCoreApplication::removeTranslator(&m_english);
-        m_form.retranslateUi(&m_window);
+        ZK905FormUi::retranslateUi(m_form, &m_window);
         QCOMPARE(textOf(widget(name)), chinese);
     }
 
@@ -474,7 +476,7 @@ private slots:
         const QString caption = m_form.title_label_text_2->text();
         QVERIFY(!caption.isEmpty());
         QCoreApplication::installTranslator(&m_english);
-        m_form.retranslateUi(&m_window);
+        ZK905FormUi::retranslateUi(m_form, &m_window);
         QCOMPARE(m_form.title_label_text_2->text(), caption);
     }
 
@@ -540,7 +542,7 @@ private slots:
         ZrWidget window;
         window.setObjectName(before);
         Ui_ZK905Form form;
-        form.setupUi(&window);
+        ZK905FormUi::setupUi(form, &window);
         QCOMPARE(window.objectName(), after);
     }
 

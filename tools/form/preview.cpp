@@ -1,6 +1,7 @@
 #include "ui_ZK905Form.h"
 
 #include "controls/widgets/ZrWidget.h"
+#include "mainwindow/ZK905FormUi.h"
 #include "platform/FontSubstitutions.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ int main(int argc, char* argv[])
 
     ZrWidget window;
     Ui_ZK905Form form;
-    form.setupUi(&window);
+    ZK905FormUi::setupUi(form, &window);
     // As the main window does: resized to its start size before it is first
     // shown, so every child records its fractions against 1200 x 700 and stays
     // where the form put it.

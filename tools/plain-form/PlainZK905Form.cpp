@@ -3,6 +3,7 @@
 #include "ui_ZK905Form.h"
 
 #include "mainwindow/ZK905Form.h"
+#include "mainwindow/ZK905FormUi.h"
 
 #include <QResizeEvent>
 
@@ -15,7 +16,7 @@ constexpr int StartHeight = 700;
 PlainZK905Form::PlainZK905Form()
     : m_ui(std::make_unique<Ui_ZK905Form>())
 {
-    m_ui->setupUi(this);
+    ZK905FormUi::setupUi(*m_ui, this);
     resize(1200, StartHeight);
     m_formSheet = styleSheet();
     ZK905Form::mApplyStartStyleSheet(this, m_formSheet);
