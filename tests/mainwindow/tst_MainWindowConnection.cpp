@@ -1,5 +1,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
+#include "tests/mainwindow/support/ThreeAmplifiers.h"
 #include "tests/mainwindow/support/WireFrames.h"
 
 #include "tests/mainwindow/support/UserInput.h"
@@ -595,11 +596,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, connected);
         MainWindowFixture fix;
-        const std::array<std::shared_ptr<SimulatedZK905Interface>, 2> more = {
-            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-b"),
-            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-c")};
-        for (const auto& iface : more)
-            fix.amp().addInterface(iface);
+        const ThreeAmplifiers interfaces(fix);
         HidInterfaceInfo keyboard;
         keyboard.path = QStringLiteral("/dev/sim-keyboard");
         keyboard.vendorId = 0x046d;
@@ -615,10 +612,8 @@ private slots:
         QVERIFY(fix.waitForIdle());
         QCOMPARE(lookOf(fix), looksIn("English").connected);
 
-        const std::array<const SimulatedZK905Interface*, 3> interfaces = {&fix.amp().normal(), more[0].get(),
-                                                                        more[1].get()};
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(interfaces[i]->frames().isEmpty(), i != connected);
+            QCOMPARE(interfaces.at(i).frames().isEmpty(), i != connected);
 
         // The list refreshed at the link's end keeps the device of the link.
         QVERIFY(fix.disconnectAmplifier());
@@ -628,7 +623,7 @@ private slots:
         QVERIFY(fix.waitForIdle());
         QCOMPARE(lookOf(fix), looksIn("English").connected);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(interfaces[i]->frames().isEmpty(), i != connected);
+            QCOMPARE(interfaces.at(i).frames().isEmpty(), i != connected);
     }
 
     // Arrival and removal act as the refresh button: only while it can be

@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/DialogScript.h"
+#include "tests/mainwindow/support/LinkEnding.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
 #include "tests/mainwindow/support/UserInput.h"
@@ -32,6 +33,7 @@ namespace {
 const QByteArray RockFrame = QByteArray::fromHex("e0a20500b700060fac");
 const QByteArray SaveIntoThreeFrame = QByteArray::fromHex("e0a20500b700068320");
 
+using LinkEnding::endTheLink;
 using WireFrames::bytesOf;
 
 // The reads of channel blocks 1 to 8.
@@ -185,24 +187,6 @@ struct DeviceDialog
     int parameter;
     bool staysOpen; // its device part is refused instead
 };
-
-// Ends the link as the user would see it end: the amplifier pulled out, or
-// a reply lost; the status poll then finds it gone. Pulled out between two
-// polls: a reply the amplifier gave just before would be lost with it and
-// wait for its full time-out.
-void loseTheLink(MainWindowFixture& fix, const QString& how)
-{
-    if (!fix.waitForIdle())
-        qFatal("loseTheLink: the link is busy");
-    if (how == "unplug") {
-        fix.amp().unplug();
-        fix.hotplug().announceRemoval();
-    } else {
-        fix.amp().dropReply();
-    }
-    if (!QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 5000))
-        qFatal("loseTheLink: the link did not end");
-}
 
 } // namespace
 
@@ -501,7 +485,7 @@ private slots:
                 return;
             if (device.edit)
                 device.edit(static_cast<QDialog*>(dialog));
-            loseTheLink(fix, loss);
+            endTheLink(fix, loss);
             auto* yes = dialog->findChild<QAbstractButton*>(device.yes);
             if (!yes)
                 qFatal("%s has no button %s", qPrintable(device.dialog), qPrintable(device.yes));
