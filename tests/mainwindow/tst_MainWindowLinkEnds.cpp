@@ -1,5 +1,8 @@
+#include "tests/mainwindow/support/LinkEnding.h"
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/ModalAnswerer.h"
+#include "tests/mainwindow/support/ThreeAmplifiers.h"
+#include "tests/mainwindow/support/TuningWidgets.h"
 #include "tests/mainwindow/support/UserInput.h"
 
 #include "controls/widgets/QLabelDSPSwitch.h"
@@ -13,27 +16,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <array>
 #include <memory>
 
 namespace {
 
-// What the amplifier's sound effects switched off disable.
-const char* const TuningWidgets[] = {
-    "main_widget_eqParams", "main_widget_mainVolume", "main_widget_ch1", "main_widget_ch2", "main_widget_ch3",
-    "main_widget_ch4", "main_widget_ch5", "main_widget_ch6", "main_widget_ch7", "main_widget_ch8",
-    "main_btn_resetOutput", "main_checkbox_configLock", "main_widget_chcontrol", "title_combo_ss",
-    "title_combo_mode", "title_label_mode", "title_combo_level", "title_btn_option", "title_btn_save",
-    "title_btn_load", "title_ck_mode", "label_10", "label_11", "main_widget_freellink", "title_label_modeSelect",
-    "label_5", "eqParam_label_eqpass"};
-
-QMap<QString, bool> tuningEnabled(MainWindowFixture& fix)
-{
-    QMap<QString, bool> enabled;
-    for (const char* name : TuningWidgets)
-        enabled.insert(name, fix.widget<QWidget>(name)->isEnabled());
-    return enabled;
-}
+using LinkEnding::endTheLink;
 
 QByteArray floatBytes(float value)
 {
@@ -49,27 +36,6 @@ QList<SimulatedFrame> framesAt(const SimulatedZK905Interface& amplifier, int gro
             found << frame;
     }
     return found;
-}
-
-// Ends the link one of the ways a user meets: the disconnect button, the
-// amplifier pulled out (the status poll finds it gone), or a reply lost.
-void endTheLink(MainWindowFixture& fix, const QString& how)
-{
-    if (how == "disconnect") {
-        if (!fix.disconnectAmplifier())
-            qFatal("endTheLink: the disconnect failed");
-        return;
-    }
-    if (!fix.waitForIdle())
-        qFatal("endTheLink: the link is busy");
-    if (how == "unplug") {
-        fix.amp().unplug();
-        fix.hotplug().announceRemoval();
-    } else {
-        fix.amp().dropReply();
-    }
-    if (!QTest::qWaitFor([&fix] { return fix.device().mGetConnectState() == ConnectState_Disconnected; }, 5000))
-        qFatal("endTheLink: the link did not end");
 }
 
 // Picks the amplifier's entry in the device list as the user finds it,
@@ -159,7 +125,7 @@ private slots:
         MainWindowFixture fix;
         fix.device().mSetStatusInterval(100);
         auto* dspLabel = fix.widget<QLabelDSPSwitch>("eqParams_label_dspSwitch");
-        const QMap<QString, bool> offline = tuningEnabled(fix);
+        const QMap<QString, bool> offline = TuningWidgets::enabled(fix);
         QVERIFY(dspLabel->isHidden());
 
         fix.amp().state().setByte(0, 21, 0);
@@ -169,7 +135,7 @@ private slots:
         QVERIFY(!fix.widget<QWidget>("title_btn_option")->isEnabled());
 
         endTheLink(fix, end);
-        QCOMPARE(tuningEnabled(fix), offline);
+        QCOMPARE(TuningWidgets::enabled(fix), offline);
         QVERIFY(dspLabel->isHidden());
         // The main menu is there again offline: its language entry switches.
         UserInput::chooseFromMenu(fix.widget<QPushButton>("title_btn_option"), {"中文"});
@@ -187,12 +153,12 @@ private slots:
         if (offAgain) {
             QTRY_VERIFY(dspLabel->isVisible());
             QCOMPARE(dspLabel->text(), QString("DSP音效已关闭"));
-            for (const char* name : TuningWidgets)
+            for (const char* name : TuningWidgets::Names)
                 QVERIFY2(!fix.widget<QWidget>(name)->isEnabled(), name);
             return;
         }
         QVERIFY(dspLabel->isHidden());
-        QCOMPARE(tuningEnabled(fix), offline);
+        QCOMPARE(TuningWidgets::enabled(fix), offline);
         UserInput::enter(fix.widget<ZrLineEdit>("mainVolume_lineedit_gain"), "-5");
         QVERIFY(fix.waitForIdle());
         const QList<SimulatedFrame> volume = framesAt(fix.amp().normal(), 0, 12, true);
@@ -340,14 +306,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, connected);
         MainWindowFixture fix;
-        const std::array<std::shared_ptr<SimulatedZK905Interface>, 2> more = {
-            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-b"),
-            std::make_shared<SimulatedZK905Interface>("/dev/sim-zk905-c")};
-        for (const auto& iface : more)
-            fix.amp().addInterface(iface);
+        const ThreeAmplifiers amplifiers(fix);
         fix.hotplug().announceArrival();
-        const std::array<const SimulatedZK905Interface*, 3> amplifiers = {&fix.amp().normal(), more[0].get(),
-                                                                        more[1].get()};
         auto* list = fix.widget<QComboBox>("comboBox");
         QCOMPARE(list->count(), 3);
         UserInput::pick(list, chosen);
@@ -361,9 +321,9 @@ private slots:
             if (event == "mouse out")
                 fix.amp().setForeignInterfaces({});
             if (event == "first out")
-                fix.amp().removeInterface(amplifiers[0]);
+                fix.amp().removeInterface(&amplifiers.at(0));
             if (event == "chosen out")
-                fix.amp().removeInterface(amplifiers[chosen]);
+                fix.amp().removeInterface(&amplifiers.at(chosen));
             if (event.endsWith(" in"))
                 fix.hotplug().announceArrival();
             else
@@ -375,7 +335,7 @@ private slots:
         QVERIFY(fix.waitForIdle());
         QCOMPARE(fix.device().mGetConnectState(), int(ConnectState_Connected));
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(amplifiers[i]->frames().isEmpty() == (i != connected), qPrintable(QString::number(i)));
+            QVERIFY2(amplifiers.at(i).frames().isEmpty() == (i != connected), qPrintable(QString::number(i)));
     }
 };
 
