@@ -1,6 +1,7 @@
 #include "tests/mainwindow/support/DialogScript.h"
 #include "tests/mainwindow/support/DynamicEQControls.h"
-#include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/SceneBytes.h"
+#include "tests/mainwindow/support/SceneFileWindow.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
 #include "tests/mainwindow/support/WireFrames.h"
@@ -11,16 +12,15 @@
 #include "controls/widgets/ZrLineEdit.h"
 #include "controls/widgets/ZrRadioButton.h"
 #include "device/parameters/AttributeID.h"
-#include "platform/VersionBlock.h"
 #include "tests/support/SimulatedAmplifierState.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+using namespace SceneBytes;
 
 namespace {
 
@@ -28,7 +28,6 @@ using UserInput::click;
 using WindowParts::bandEditor;
 using WindowParts::strip;
 
-const QString DefaultScene = QStringLiteral(":/Resource/defualt.sce");
 const QByteArray PairMasks = QByteArray::fromHex("03020C083020C080");
 
 // Offsets in a scene's channel block.
@@ -41,38 +40,11 @@ constexpr int PointFrequency = 2;
 constexpr int PointGain = 6;
 constexpr int PointQ = 10;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("tst_MainWindowArrivingValues: cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("tst_MainWindowArrivingValues: cannot write %s", qPrintable(path));
-}
-
-QByteArray floatBytes(float value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
 float floatAt(const QByteArray& bytes, int offset)
 {
     if (bytes.size() < offset + 4)
         qFatal("tst_MainWindowArrivingValues: no float at %d of %d bytes", offset, int(bytes.size()));
     return qFromLittleEndian<float>(bytes.constData() + offset);
-}
-
-QByteArray pointBytes(float frequency, float gain, float q)
-{
-    return QByteArray(2, '\0') + floatBytes(frequency) + floatBytes(gain) + floatBytes(q);
 }
 
 int sceneOffset(int channel, int field)
@@ -107,7 +79,7 @@ Held heldInScene(const QByteArray& scene, int channel)
 
 QByteArray withChannel(QByteArray scene, int channel, const Held& held)
 {
-    scene.replace(sceneOffset(channel, Band1Field), 14, pointBytes(held.frequency, held.gain, held.q));
+    scene.replace(sceneOffset(channel, Band1Field), 14, bandBytes(held.frequency, held.gain, held.q));
     scene.replace(sceneOffset(channel, GainField), 4, floatBytes(held.channelGain));
     return scene;
 }
@@ -127,37 +99,24 @@ class tst_MainWindowArrivingValues : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowFixture> m_fix;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_fileName;  // what the file dialogs answer
+    std::unique_ptr<SceneFileWindow> m_window;
 
-    MainWindowFixture& fix() { return *m_fix; }
-    QString path(const QString& name) const { return m_dir->filePath(name); }
+    MainWindowFixture& fix() { return m_window->fix(); }
+    QString path(const QString& name) const { return m_window->path(name); }
 
-    void startWindow()
+    void fromSceneMenu(const QString& entry, SceneFileWindow::Asks asks, const QString& file)
     {
-        m_fix.reset();
-        m_fix = std::make_unique<MainWindowFixture>();
-        const auto answer = [this](QWidget*, const QString&, const QString&, const QString&) {
-            if (m_fileName.isEmpty())
-                qWarning("a file dialog was asked that should not be");
-            return m_fileName;
-        };
-        fix().window().mSetFileNameQuestions(answer, answer);
-    }
-
-    void fromSceneMenu(const QString& entry, const QString& file)
-    {
-        m_fileName = path(file);
         DialogScript none;
-        UserInput::chooseFromMenu(fix().widget<QPushButton>("title_btn_scenes"), {entry});
-        m_fileName.clear();
+        m_window->chooseScene(entry, asks, file);
         QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
     }
-    void importScene(const QString& file) { fromSceneMenu(QStringLiteral("导入"), file); }
+    void importScene(const QString& file)
+    {
+        fromSceneMenu(QStringLiteral("导入"), SceneFileWindow::Asks::FileToOpen, file);
+    }
     QByteArray exportScene(const QString& file)
     {
-        fromSceneMenu(QStringLiteral("导出"), file);
+        fromSceneMenu(QStringLiteral("导出"), SceneFileWindow::Asks::FileToSave, file);
         return fileBytes(path(file));
     }
 
@@ -215,24 +174,14 @@ private:
     // and 2 at their own values.
     QByteArray sceneWithOwnChannels()
     {
-        const QByteArray scene = withChannel(withChannel(fileBytes(DefaultScene), 1, Channel1), 2, Channel2);
+        const QByteArray scene = withChannel(withChannel(defaultScene(), 1, Channel1), 2, Channel2);
         writeFile(path("scene.sce"), scene);
         return scene;
     }
 
 private slots:
-    void init()
-    {
-        MainWindowFixture::registerChineseStart();
-        m_dir = std::make_unique<QTemporaryDir>();
-        startWindow();
-    }
-    void cleanup()
-    {
-        m_fix.reset();
-        m_dir.reset();
-        clearVersionBlocks();
-    }
+    void init() { m_window = std::make_unique<SceneFileWindow>(); }
+    void cleanup() { m_window.reset(); }
 
     // Linked channels 1 and 2 differ in what arrives; afterwards each holds its
     // own in the window, the amplifier and the next saved file. A user's edit
@@ -333,7 +282,7 @@ private slots:
                 QCOMPARE(floatAt(before, at + 1), -20.0f);
                 scene[at] = char((band + channel) % 3);
                 scene.replace(at + 1, 4, floatBytes(-10.0f - float(band) - float(channel) / 10));
-                scene.replace(at + 5, 14, pointBytes(500.0f * float(band), float(band), float(channel)));
+                scene.replace(at + 5, 14, bandBytes(500.0f * float(band), float(band), float(channel)));
             }
         }
         QVERIFY(scene != before);

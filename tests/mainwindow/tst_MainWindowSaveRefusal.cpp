@@ -1,6 +1,7 @@
+#include "tests/mainwindow/support/ChannelParameterNames.h"
 #include "tests/mainwindow/support/DialogScript.h"
-#include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/SceneBytes.h"
+#include "tests/mainwindow/support/SceneFileWindow.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
 
@@ -10,26 +11,20 @@
 #include "controls/editors/ZrCombinationWidgetSC.h"
 #include "controls/editors/ZrCombinationWidgetSCItem.h"
 #include "controls/widgets/ZrLineEdit.h"
-#include "device/parameters/AttributeID.h"
-#include "platform/VersionBlock.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
 
+using namespace ChannelParameterNames;
 using namespace SceneBytes;
 
 namespace {
 
-constexpr int Gain = AttributeID_ZK905_ChGain;
-constexpr int Delay = AttributeID_ZK905_ChDelay;
-constexpr int HighPass = AttributeID_ZK905_ChHighPass;
-constexpr int LowPass = AttributeID_ZK905_ChLowPass;
-constexpr int Band1 = AttributeID_ZK905_ChPEQ1;
+const QString SceneFile = QStringLiteral("tuning.sce");
 
 } // namespace
 
@@ -43,30 +38,14 @@ class tst_MainWindowSaveRefusal : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowFixture> m_fix;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_saveAnswer;
+    std::unique_ptr<SceneFileWindow> m_window;
 
-    QString path() const { return m_dir->filePath("tuning.sce"); }
+    MainWindowFixture& fix() { return m_window->fix(); }
 
     void startWindow()
     {
-        m_fix.reset();
-        m_fix = std::make_unique<MainWindowFixture>();
-        QApplication::setActiveWindow(&m_fix->window());
-        QVERIFY(QTest::qWaitForWindowActive(&m_fix->window()));
-        const auto save = [this](QWidget*, const QString&, const QString&, const QString&) {
-            if (m_saveAnswer.isEmpty())
-                qWarning("a file to save was asked for");
-            return m_saveAnswer;
-        };
-        const auto open = [this](QWidget*, const QString&, const QString&, const QString&) { return path(); };
-        m_fix->window().mSetFileNameQuestions(save, open);
-    }
-
-    void chooseScene(const QString& entry)
-    {
-        UserInput::chooseFromMenu(m_fix->widget<QPushButton>("title_btn_scenes"), {entry});
+        m_window->restart();
+        QVERIFY(m_window->activate());
     }
 
     // The edit of the control of that channel; channel 1 is the one shown.
@@ -74,16 +53,16 @@ private:
     {
         switch (k) {
         case Gain:
-            return WindowParts::strip(*m_fix, channel)->mGainEdit();
+            return WindowParts::strip(fix(), channel)->mGainEdit();
         case Delay:
-            return WindowParts::delays(*m_fix)->mItem(channel - 1)->mCurrentEdit();
+            return WindowParts::delays(fix())->mItem(channel - 1)->mCurrentEdit();
         case HighPass:
         case LowPass:
-            return m_fix->widget<ZrCombinationWidgetFilter>(k == HighPass ? "main_widget_HFilter"
-                                                                           : "main_widget_LFilter")
+            return fix().widget<ZrCombinationWidgetFilter>(k == HighPass ? "main_widget_HFilter"
+                                                                          : "main_widget_LFilter")
                 ->mFreqEdit();
         case Band1:
-            return WindowParts::bandEditor(*m_fix, 1)->mFreqEdit();
+            return WindowParts::bandEditor(fix(), 1)->mFreqEdit();
         default:
             qFatal("no edit for the parameter k %d", k);
             return nullptr;
@@ -112,17 +91,10 @@ private:
 private slots:
     void init()
     {
-        MainWindowFixture::registerChineseStart();
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_saveAnswer.clear();
-        startWindow();
+        m_window = std::make_unique<SceneFileWindow>();
+        QVERIFY(m_window->activate());
     }
-    void cleanup()
-    {
-        m_fix.reset();
-        m_dir.reset();
-        clearVersionBlocks();
-    }
+    void cleanup() { m_window.reset(); }
 
     void aValueTheSceneCannotHoldIsNamed_data()
     {
@@ -176,11 +148,11 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QFETCH(QString, loaded);
-        m_fix->amp().state().setValue(channel, k, reported);
-        QVERIFY(m_fix->connectAmplifier());
+        fix().amp().state().setValue(channel, k, reported);
+        QVERIFY(fix().connectAmplifier());
         if (english)
-            m_fix->window().mChangeLanguage();
-        const QString held = channelValueText(*m_fix, channel, k);
+            fix().window().mChangeLanguage();
+        const QString held = channelValueText(fix(), channel, k);
 
         // Refused before a file is asked for, with the value named.
         QString cut = QStringLiteral("no message box");
@@ -189,34 +161,32 @@ private slots:
             cut = cutText(box);
             box->findChild<QPushButton*>("title_btn_close")->click();
         });
-        chooseScene(english ? "Export" : "导出");
+        m_window->chooseScene(english ? "Export" : "导出");
         QVERIFY2(refusal.problems().isEmpty(), qPrintable(refusal.problems()));
         QCOMPARE(refusal.texts().value(1), message);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
-        QVERIFY(!QFile::exists(path()));
-        QVERIFY(m_fix->device().mIsModified());
-        QCOMPARE(channelValueText(*m_fix, channel, k), held);
+        QVERIFY(!QFile::exists(m_window->path(SceneFile)));
+        QVERIFY(fix().device().mIsModified());
+        QCOMPARE(channelValueText(fix(), channel, k), held);
 
         // The shown value typed, as the message asks: the scene saves.
         ZrLineEdit* control = edit(channel, k);
         QCOMPARE(control->text(), shown);
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
         UserInput::enter(control, shown);
-        QVERIFY(m_fix->waitForIdle());
-        QCOMPARE(channelValueText(*m_fix, channel, k), loaded);
-        m_saveAnswer = path();
+        QVERIFY(fix().waitForIdle());
+        QCOMPARE(channelValueText(fix(), channel, k), loaded);
         DialogScript none;
-        chooseScene(english ? "Export" : "导出");
+        m_window->chooseScene(english ? "Export" : "导出", SceneFileWindow::Asks::FileToSave, SceneFile);
         QVERIFY2(none.problems().isEmpty(), qPrintable(none.problems()));
-        QVERIFY(!m_fix->device().mIsModified());
+        QVERIFY(!fix().device().mIsModified());
 
         // And loads back into a window just started.
-        m_saveAnswer.clear();
         startWindow();
         DialogScript loading;
-        chooseScene("导入");
+        m_window->chooseScene("导入", SceneFileWindow::Asks::FileToOpen, SceneFile);
         QVERIFY2(loading.problems().isEmpty(), qPrintable(loading.problems()));
-        QCOMPARE(channelValueText(*m_fix, channel, k), loaded);
+        QCOMPARE(channelValueText(fix(), channel, k), loaded);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "controls/widgets/ZrLineEdit.h"
+#include "tests/controls/widgets/LineEditWindow.h"
 
 #include <QtTest>
 
@@ -32,23 +33,9 @@ private slots:
 
 namespace {
 
-// The edit inside a shown, active window, so focus behaves as for a user.
-struct Window
+struct Window : LineEditWindow
 {
-    QWidget window;
-    ZrLineEdit* edit = new ZrLineEdit(&window);
-    QLineEdit* other = new QLineEdit(&window);
-
-    Window()
-    {
-        edit->setGeometry(0, 0, 100, 20);
-        other->setGeometry(100, 0, 100, 20);
-        window.resize(200, 20);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-    void type(const QString& text)
+    void type(const QString& text) override
     {
         edit->setFocus();
         edit->clear();
@@ -56,11 +43,6 @@ struct Window
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(edit, &commit);
-    }
-    void enter(const QString& text)
-    {
-        type(text);
-        QTest::keyClick(edit, Qt::Key_Return);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "controls/values/ZrStateValue.h"
 #include "controls/widgets/ZrLineEdit.h"
+#include "tests/controls/widgets/LineEditWindow.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -14,34 +15,15 @@ class tst_ZrLineEditHeldValue : public QObject
     Q_OBJECT
 
 private:
-    // The edit in a shown, active window, so that focus behaves as for a user.
-    struct Window
+    // Typed as keys into the edit's whole text, its range -12 to 12.
+    struct Window : LineEditWindow
     {
-        QWidget window;
-        ZrLineEdit* edit = new ZrLineEdit(&window);
-        QLineEdit* other = new QLineEdit(&window);
-
-        Window()
-        {
-            edit->setGeometry(0, 0, 100, 20);
-            other->setGeometry(100, 0, 100, 20);
-            edit->mSetRange(-12.0f, 12.0f);
-            window.resize(200, 20);
-            window.show();
-            QApplication::setActiveWindow(&window);
-            if (!QTest::qWaitForWindowActive(&window))
-                qFatal("the edit's window never became active");
-        }
-        void type(const QString& text)
+        Window() { edit->mSetRange(-12.0f, 12.0f); }
+        void type(const QString& text) override
         {
             QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, text);
-        }
-        void enter(const QString& text)
-        {
-            type(text);
-            QTest::keyClick(edit, Qt::Key_Return);
         }
     };
 
