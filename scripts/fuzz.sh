@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK905_FUZZ=ON -DZK905_BENCHMARKS=OFF >/dev/null
+CC=clang CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZK905_FUZZ=ON -DZK905_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 rm -rf build-fuzz/corpus build-fuzz/artifacts

@@ -19,8 +19,9 @@ screenshot_packages=("${run_packages[@]}" x11-utils)
 all_packages=(
     "${screenshot_packages[@]}"
     clang libclang-rt-14-dev
-    # LLVM's linker, much faster at linking the hundred test programs
-    lld
+    # LLVM's linker, much faster at linking the hundred test programs, and
+    # Ninja, which keeps the cores busy where make waits for whole libraries
+    lld ninja-build
     # the qemu guest in which the hidraw tests meet a real kernel (tests/vm)
     qemu-system-x86 busybox-static udev cpio xz-utils
 )

@@ -17,12 +17,12 @@ bash scripts/check-layers.sh
 
 sanitizer_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
 
-cmake -S . -B build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}" >/dev/null
+bash scripts/configure.sh build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}"
 cmake --build build-sanitize -j "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE '^vm$'
 
 threaded='device/transport|device/protocol|device/model|firmware'
-cmake -S . -B build-tsan -DZK905_THREAD_SANITIZE=ON -DZK905_BENCHMARKS=OFF "${sanitizer_flags[@]}" >/dev/null
+bash scripts/configure.sh build-tsan -DZK905_THREAD_SANITIZE=ON -DZK905_BENCHMARKS=OFF "${sanitizer_flags[@]}"
 cmake --build build-tsan -j "$(nproc)" --target tests_device_transport tests_device_protocol tests_device_model tests_firmware
 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -L "^(${threaded})\$"
 

@@ -1,4 +1,5 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
+#include "tests/mainwindow/support/TuningWidgets.h"
 #include "tests/support/KeyInput.h"
 
 #include "controls/editors/ZrCombinationWidgetFilter.h"
@@ -14,19 +15,6 @@
 
 #include <QRadioButton>
 #include <QtTest>
-
-namespace {
-
-// What the device's sound effects switched off disables, in the window's order.
-const char* const TuningWidgets[] = {
-    "main_widget_eqParams", "main_widget_mainVolume", "main_widget_ch1", "main_widget_ch2", "main_widget_ch3",
-    "main_widget_ch4", "main_widget_ch5", "main_widget_ch6", "main_widget_ch7", "main_widget_ch8",
-    "main_btn_resetOutput", "main_checkbox_configLock", "main_widget_chcontrol", "title_combo_ss",
-    "title_combo_mode", "title_label_mode", "title_combo_level", "title_btn_option", "title_btn_save",
-    "title_btn_load", "title_ck_mode", "label_10", "label_11", "main_widget_freellink", "title_label_modeSelect",
-    "label_5", "eqParam_label_eqpass"};
-
-} // namespace
 
 // Volume, crossover limits and what the device's status switches, through
 // the window's own controls.
@@ -152,12 +140,12 @@ private slots:
         device().mSetStatusInterval(20);
         QVERIFY(m_fix->connectAmplifier());
         auto* dspLabel = m_fix->widget<QLabelDSPSwitch>("eqParams_label_dspSwitch");
-        for (const char* name : TuningWidgets)
+        for (const char* name : TuningWidgets::Names)
             QVERIFY2(m_fix->widget<QWidget>(name)->isEnabled(), name);
 
         m_fix->amp().state().setByte(0, 21, 0);
         QTRY_VERIFY(!m_fix->widget<QWidget>("main_widget_eqParams")->isEnabled());
-        for (const char* name : TuningWidgets)
+        for (const char* name : TuningWidgets::Names)
             QVERIFY2(!m_fix->widget<QWidget>(name)->isEnabled(), name);
         QVERIFY(dspLabel->isVisible());
         QCOMPARE(dspLabel->text(), QString("DSP音效已关闭"));
@@ -166,7 +154,7 @@ private slots:
 
         m_fix->amp().state().setByte(0, 21, 1);
         QTRY_VERIFY(m_fix->widget<QWidget>("main_widget_eqParams")->isEnabled());
-        for (const char* name : TuningWidgets)
+        for (const char* name : TuningWidgets::Names)
             QVERIFY2(m_fix->widget<QWidget>(name)->isEnabled(), name);
         QCOMPARE(dspLabel->text(), QString("DSP音效已开启"));
     }

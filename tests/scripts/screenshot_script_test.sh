@@ -35,7 +35,7 @@ for p in cmake qtbase5-dev fonts-noto-cjk xvfb xauth x11-utils; do
     [[ " $installed " == *" $p "* ]] || fail "$p not installed; installed: $installed"
 done
 # The test and fuzzing tools and the qemu guest's parts stay out.
-for p in clang libclang-rt-14-dev lld qemu-system-x86 busybox-static udev cpio xz-utils; do
+for p in clang libclang-rt-14-dev lld ninja-build qemu-system-x86 busybox-static udev cpio xz-utils; do
     [[ " $installed " != *" $p "* ]] || fail "$p installed; installed: $installed"
 done
 
