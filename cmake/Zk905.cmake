@@ -113,3 +113,15 @@ function(zk905_add_tests)
         endif()
     endforeach()
 endfunction()
+
+# zk905_without_instrumentation(<targets...>)
+# Programs that the tests only build (benchmarks, tools run by hand) are
+# compiled without the sanitizers' instrumentation, which would only slow
+# their build; they still link the instrumented libraries and their runtime.
+function(zk905_without_instrumentation)
+    if(ZK905_SANITIZE)
+        foreach(target ${ARGN})
+            target_compile_options(${target} PRIVATE -fno-sanitize=all)
+        endforeach()
+    endif()
+endfunction()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer into build-fuzz/ and runs
-# each for a bounded time (default 30 s, or $1), as many at once as there are
-# cores, starting from its seeds in fuzz/corpus/. Fails when a target finds a
-# crash, a broken property or a sanitizer report; the input that shows it is
-# kept as build-fuzz/artifacts/<target>-crash-*.
+# Builds the fuzz targets with clang's libFuzzer into build-fuzz/ and fuzzes
+# each for about 30 s of a core (or $1 seconds), starting from its seeds in
+# fuzz/corpus/. Fails when a target finds a crash, a broken property or a
+# sanitizer report; the input that shows it is kept as
+# build-fuzz/artifacts/<target>-crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
@@ -31,4 +31,9 @@ run_target() {
 }
 export -f run_target
 mkdir -p build-fuzz/corpus
-ls fuzz/corpus | xargs -P "$(nproc)" -I{} bash -c 'run_target "$1" "$2"' _ {} "$seconds"
+# All run at once, for as long as gives each its seconds of a core on this
+# machine: with more targets than cores no core idles while the last ones run.
+targets=$(ls fuzz/corpus | wc -l)
+wall=$(( (seconds * targets + $(nproc) - 1) / $(nproc) ))
+[ "$wall" -ge "$seconds" ] || wall="$seconds"
+ls fuzz/corpus | xargs -P "$targets" -I{} bash -c 'run_target "$1" "$2"' _ {} "$wall"
