@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # CI. Installs what is missing and checks that no include points upward; then
-# builds everything (benchmarks and tools too) and runs every test under
-# AddressSanitizer with leak detection and UndefinedBehaviorSanitizer
-# (float-to-int conversions included); runs the threaded parts (transport,
-# engine, device model, firmware) once more under ThreadSanitizer; and fuzzes
-# each parser for 30 seconds (scripts/fuzz.sh), while the hidraw tests run in
-# a qemu guest on a real kernel (tests/vm, label vm) beside the fuzzers, whose
-# work no timing depends on; their log follows. There is no plain build: the
-# sanitizer builds cover it. They stop at -O1 and keep line tables only,
-# which is all a report needs, and is what keeps CI within its time.
+# builds everything (benchmarks and tools too) with clang and runs every test
+# under AddressSanitizer with leak detection and UndefinedBehaviorSanitizer
+# (float-to-int conversions included); builds the threaded parts (transport,
+# engine, device model, firmware) with GCC and runs their tests once more
+# under ThreadSanitizer; and fuzzes each parser for 30 seconds of a core
+# (scripts/fuzz.sh), while the hidraw tests run in a qemu guest on a real
+# kernel (tests/vm, label vm) beside the fuzzers, whose work no timing depends
+# on; their log follows. There is no plain build: the sanitizer builds cover
+# it, with both compilers. They stop at -O1 (the test programs at -O0) and
+# keep line tables only, which is all a report needs. The big build is
+# clang's because it loads Qt's precompiled headers lazily, where GCC reads
+# all of them for each test program: it takes a third less time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,7 +20,7 @@ bash scripts/check-layers.sh
 
 sanitizer_flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
 
-bash scripts/configure.sh build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}"
+CC=clang CXX=clang++ bash scripts/configure.sh build-sanitize -DZK905_SANITIZE=ON "${sanitizer_flags[@]}"
 cmake --build build-sanitize -j "$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE '^vm$'
 

@@ -327,7 +327,7 @@ private slots:
         auto posted = std::make_shared<int>(0);
         auto reading = std::make_shared<bool>(false);
         connect(m_engine, &CommunicationRule::mDistributtionReplayResult, this,
-                [posted, reading, reads, this](ReplayResult* result) {
+                [posted, reading, this](ReplayResult* result) {
                     const ZrRequest* answered = result->mGetRequest();
                     const int index = static_cast<const ZrRequestCMDZK905*>(answered->mGetCommand())->mGetIndex();
                     if (index == 9)
