@@ -1,5 +1,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 #include "tests/mainwindow/support/DynamicEQControls.h"
+#include "tests/mainwindow/support/SceneBytes.h"
 #include "tests/mainwindow/support/UserInput.h"
 #include "tests/mainwindow/support/WindowParts.h"
 #include "tests/mainwindow/support/WireFrames.h"
@@ -19,7 +20,6 @@
 #include "device/parameters/ZrDeviceAttribute.h"
 
 #include <QComboBox>
-#include <QtEndian>
 #include <QtTest>
 
 #include <functional>
@@ -29,6 +29,8 @@ namespace {
 using Fixture = MainWindowFixture;
 using Action = std::function<void(Fixture&)>;
 using Check = std::function<bool(Fixture&)>;
+using SceneBytes::floatBytes;
+using SceneBytes::slopeBytes;
 using UserInput::click;
 using WindowParts::bandEditor;
 using WindowParts::delays;
@@ -42,18 +44,6 @@ ZrCombinationWidgetFilter* highPass(Fixture& f)
 ZrCombinationWidgetFilter* lowPass(Fixture& f)
 {
     return f.widget<ZrCombinationWidgetFilter>("main_widget_LFilter");
-}
-
-QByteArray floatBytes(float value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray slopeBytes(float frequency, int slope, int family)
-{
-    return floatBytes(frequency) + char(slope) + char(family);
 }
 
 // A control changed the way a user changes it, and the one frame it writes.
