@@ -20,7 +20,6 @@ namespace {
 const QString SceneFilter = QStringLiteral("*.sce");
 const QString SceneSuffix = QStringLiteral(".sce");
 
-
 constexpr int AllChannels = 255;
 constexpr int DynamicEQFields = 3; // work mode, level, point
 
