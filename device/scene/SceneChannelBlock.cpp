@@ -48,16 +48,6 @@ QVector<QVariant> SceneChannelBlock::mRead(const char* block)
     return values;
 }
 
-bool SceneChannelBlock::mIsValid(const char* block)
-{
-    const QVector<QVariant> values = mRead(block);
-    for (int k = 0; k < values.size(); ++k) {
-        if (!ChannelRangeTable::mAccepts(k, values.at(k)))
-            return false;
-    }
-    return true;
-}
-
 std::optional<SceneRefusal> SceneChannelBlock::mFirstRefusal(const char* block, int channel)
 {
     const QVector<QVariant> values = mRead(block);

@@ -19,8 +19,6 @@ public:
     // The block's 48 values in k order, as the typed setters take them.
     // `block` holds Size bytes, here and below.
     static QVector<QVariant> mRead(const char* block);
-    // Whether every value is one its parameter can hold (ChannelRangeTable).
-    static bool mIsValid(const char* block);
     // The first value, in k order, that its parameter cannot hold, as the
     // block of that channel.
     static std::optional<SceneRefusal> mFirstRefusal(const char* block, int channel);

@@ -15,13 +15,7 @@ int SceneFile::mBlockOffset(int channel)
 
 bool SceneFile::mIsValid(const QByteArray& image)
 {
-    if (image.size() != Size)
-        return false;
-    for (int channel = 1; channel <= ChannelCount_ZK905; ++channel) {
-        if (!SceneChannelBlock::mIsValid(image.constData() + mBlockOffset(channel)))
-            return false;
-    }
-    return true;
+    return image.size() == Size && !mFirstRefusal(image);
 }
 
 std::optional<SceneRefusal> SceneFile::mFirstRefusal(const QByteArray& image)
