@@ -133,8 +133,10 @@ void ZrLineEdit::mStepDown()
 // value held beyond that end stays.
 void ZrLineEdit::mApplyOwnValue(float fValue)
 {
-    if (mApplyValue(fValue, true, false))
-        m_heldValue = m_value;
+    if (!mShow(fValue))
+        return;
+    mHold(m_value, true);
+    emit mValueChanged(m_heldValue);
 }
 
 ZrStateValue* ZrLineEdit::mAddStateValue(float value)
@@ -162,7 +164,7 @@ void ZrLineEdit::mSetStateValue(int index, float value)
 }
 
 // The holder's value is shown as near as the edit's range, steps and
-// decimals allow, and not written back: the holder keeps it as it came.
+// decimals allow, and held as it came: the holder keeps it.
 void ZrLineEdit::mChangeState(int index)
 {
     if (index < 0 || index >= m_stateValues.size())
@@ -175,7 +177,11 @@ void ZrLineEdit::mChangeState(int index)
     m_currentStateValue->mGetEditCallbacks(&m_stepUpCallback, &m_stepDownCallback, &m_inputCallback);
     if (m_currentStateValue->mGetDecimals() >= 0)
         m_decimals = static_cast<qint8>(m_currentStateValue->mGetDecimals());
-    mShowStateValue(m_currentStateValue->mToFloat());
+    const float value = m_currentStateValue->mToFloat();
+    const bool shown = mShow(value);
+    mHold(value, false);
+    if (shown)
+        emit mValueChanged(m_value);
     connect(m_currentStateValue, qOverload<float>(&ZrStateValue::mValueChanged), this, &ZrLineEdit::mShowStateValue);
 }
 
@@ -191,21 +197,34 @@ void ZrLineEdit::mSetHeldValue(float fValue)
 
 void ZrLineEdit::mConfirmValue(float fValue)
 {
-    const bool held = zrSameFloat(mFitted(fValue), m_heldValue);
-    if (mApplyValue(fValue, true, !held))
-        m_heldValue = m_value;
+    const float value = mFitted(fValue);
+    if (zrSameFloat(value, m_heldValue) && zrSameFloat(value, m_value))
+        return;
+    mShow(value);
+    mHold(m_value, true);
+    emit mValueChanged(m_heldValue);
 }
 
+// Its parameter's value, or a partner's that it mirrors: what changes on the
+// screen is passed on as shown.
 void ZrLineEdit::mSetValue(float fValue)
 {
-    m_heldValue = fValue;
-    mApplyValue(fValue, true, false);
+    const bool shown = mShow(fValue);
+    mHold(fValue, true);
+    if (shown)
+        emit mValueChanged(m_value);
 }
 
+// The holder took a value from elsewhere (a linked channel's edit, a copy
+// between channels): the edit holds it and passes it on whenever it differs
+// from the value held, also where the edit already shows it.
 void ZrLineEdit::mShowStateValue(float fValue)
 {
-    m_heldValue = fValue;
-    mApplyValue(fValue, false, false);
+    const bool newValue = !zrSameFloat(fValue, m_heldValue);
+    const bool shown = mShow(fValue);
+    mHold(fValue, false);
+    if (newValue || shown)
+        emit mValueChanged(m_heldValue);
 }
 
 float ZrLineEdit::mFitted(float value) const
@@ -217,34 +236,35 @@ float ZrLineEdit::mFitted(float value) const
     return mRounded(value);
 }
 
-// True when the value was taken (and emitted): when it differs from the one
-// shown, or, evenIfShown, in any case.
-bool ZrLineEdit::mApplyValue(float fValue, bool intoHolder, bool evenIfShown)
+// True when what the edit shows changed.
+bool ZrLineEdit::mShow(float fValue)
 {
     const float value = mFitted(fValue);
-    if (zrSameFloat(value, m_value) && !evenIfShown)
+    if (zrSameFloat(value, m_value))
         return false;
-
     m_value = value;
-    if (m_decimalsFunction)
-        m_decimals = static_cast<qint8>(m_decimalsFunction(m_value));
+    m_decimals = static_cast<qint8>(mDecimalsFor(m_value));
     setText(mTextFor(m_value));
-    if (m_currentStateValue && intoHolder)
-        mWriteHolder();
     m_lastText = text();
     if (m_stepFunction)
         m_step = m_stepFunction(m_value);
-    emit mValueChanged(m_value);
     return true;
 }
 
-// The holder's echo is cut while it is written: what the edit was given
-// stays the value held.
+// The holder follows the value held, unless that came from it.
+void ZrLineEdit::mHold(float fValue, bool intoHolder)
+{
+    m_heldValue = fValue;
+    if (m_currentStateValue && intoHolder)
+        mWriteHolder();
+}
+
+// The holder's echo is cut while it is written.
 void ZrLineEdit::mWriteHolder()
 {
     const auto holderChanged = qOverload<float>(&ZrStateValue::mValueChanged);
     const bool echoed = disconnect(m_currentStateValue, holderChanged, this, &ZrLineEdit::mShowStateValue);
-    m_currentStateValue->mSetValue(m_value);
+    m_currentStateValue->mSetValue(m_heldValue);
     if (echoed)
         connect(m_currentStateValue, holderChanged, this, &ZrLineEdit::mShowStateValue);
 }
@@ -303,7 +323,18 @@ void ZrLineEdit::focusOutEvent(QFocusEvent* event)
 // Through fixed-point text and back, as the edit will show it.
 float ZrLineEdit::mRounded(float value) const
 {
-    return QString::number(value, 'f', m_decimals).toFloat();
+    return mRounded(value, m_decimals);
+}
+
+float ZrLineEdit::mRounded(float value, int decimals)
+{
+    return QString::number(value, 'f', decimals).toFloat();
+}
+
+// The decimals a value is shown with: its own where they depend on it.
+int ZrLineEdit::mDecimalsFor(float value) const
+{
+    return m_decimalsFunction ? m_decimalsFunction(value) : m_decimals;
 }
 
 // The grid counts from 0, not from the minimum; the bounds hold even with the

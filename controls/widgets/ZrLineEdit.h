@@ -9,10 +9,12 @@
 using ZrDecimalsFunction = int (*)(float);
 
 // A one-line numeric edit showing one of its holders (one per channel).
-// Every value is snapped, clamped and rounded to the shown decimals; typed
-// text counts only once confirmed with Enter. What the edit was given is held
-// as it came (its holder's, its partner's value), so a confirmed value is
-// sent whenever it differs from that, even when the edit already shows it.
+// Every value is shown snapped, clamped and rounded to the shown decimals;
+// typed text counts only once confirmed with Enter. What the edit was given
+// is held as it came, in its holder too (its parameter's value, a linked
+// channel's), so a value put in for the user (typed, stepped, copied by a
+// link) is sent whenever it differs from that, even when the edit already
+// shows it.
 class ZrLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -49,8 +51,9 @@ public:
     // Takes that as held without showing anything: for an edit that shows
     // another edit's value in other units.
     void mSetHeldValue(float fValue);
-    // A value the user confirmed (typed here, or in an edit that feeds this
-    // one): shown, and sent whenever it differs from the value held.
+    // A value put in for the user (typed here, in an edit that feeds this
+    // one, or set by a control that moves it): shown, and sent whenever it
+    // differs from the value held.
     void mConfirmValue(float fValue);
 
 signals:
@@ -69,6 +72,8 @@ protected:
 
 private:
     float mRounded(float value) const;
+    static float mRounded(float value, int decimals);
+    int mDecimalsFor(float value) const;
     float mSnapped(float value) const;
     float mClamped(float value) const;
     float mParsed(const QString& text) const;
@@ -77,7 +82,8 @@ private:
     void mShowStateValue(float fValue);
     void mApplyOwnValue(float fValue);
     float mFitted(float value) const;
-    bool mApplyValue(float fValue, bool intoHolder, bool evenIfShown);
+    bool mShow(float fValue);
+    void mHold(float fValue, bool intoHolder);
     void mWriteHolder();
 
     float m_value = 1.0f;

@@ -9,15 +9,36 @@ LinkSendBlocking::LinkSendBlocking(AttributeLookup find)
 {
 }
 
+bool LinkSendBlocking::mIsLinkedParameter(int k)
+{
+    return k == AttributeID_ZK905_ChGain || (k >= AttributeID_ZK905_ChHighPass && k <= AttributeID_ZK905_ChPEQ31);
+}
+
+QVector<int> LinkSendBlocking::mLinkGroup(const FreeLinkBit8Channel& links, int channel)
+{
+    const int bit = 1 << (channel - 1);
+    for (int leader = 1; leader <= ChannelCount_ZK905; ++leader) {
+        const int mask = links.masks[leader - 1];
+        const int own = 1 << (leader - 1);
+        if (!(mask & bit) || !(mask & own) || mask == own)
+            continue;
+        QVector<int> group = {leader};
+        for (int member = 1; member <= ChannelCount_ZK905; ++member) {
+            if (member != leader && (mask & (1 << (member - 1))))
+                group.append(member);
+        }
+        return group;
+    }
+    return {channel};
+}
+
+// A following channel's routing, mute, phase, delay and dynamic EQ are its
+// own: the amplifier passes none of them on, so they stay writable.
 void LinkSendBlocking::mSetChannelBlocked(int channel, bool blocked)
 {
     qDebug("%s通道%d\n", blocked ? "关闭" : "开启", channel);
     for (int k = 0; k < ChannelAttributeCount_ZK905; ++k)
-        m_find(channelAttributeID(channel, k))->mSetSendBlocked(blocked);
-    // Routing, mute, phase and delay stay writable on a following channel.
-    for (int k : {AttributeID_ZK905_ChInputRouting, AttributeID_ZK905_ChMute, AttributeID_ZK905_ChPhase,
-                  AttributeID_ZK905_ChDelay})
-        m_find(channelAttributeID(channel, k))->mSetSendBlocked(false);
+        m_find(channelAttributeID(channel, k))->mSetSendBlocked(blocked && mIsLinkedParameter(k));
 }
 
 void LinkSendBlocking::mApplyPairLink(int linkID, bool enabled)

@@ -139,8 +139,43 @@ bool ZrVirtualDeviceZK905::mCanSendOffline(ZrDeviceAttribute* attribute)
 // without the save question.
 void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
 {
-    if (attribute->mGetID() >= SystemAttributeCount_ZK905 && attribute->mGetID() < AttributeCount_ZK905)
-        mSetModified();
+    if (attribute->mGetID() < SystemAttributeCount_ZK905 || attribute->mGetID() >= AttributeCount_ZK905)
+        return;
+    mSetModified();
+    if (!mIsSendSuppressed() && !m_valuesArriving)
+        mCarryToLinkedChannels(attribute);
+}
+
+// The amplifier passes a write of a linked parameter on to every channel
+// linked with the one written, so each of them takes the value here too.
+// A following channel's own write is blocked: its change goes out as the
+// leader's write, also when the leader held the value already.
+void ZrVirtualDeviceZK905::mCarryToLinkedChannels(ZrDeviceAttribute* attribute)
+{
+    const int index = attribute->mGetID() - SystemAttributeCount_ZK905;
+    const int channel = index / ChannelAttributeCount_ZK905 + 1;
+    const int k = index % ChannelAttributeCount_ZK905;
+    if (!LinkSendBlocking::mIsLinkedParameter(k))
+        return;
+    const QVector<int> group = LinkSendBlocking::mLinkGroup(mFreeLinks(), channel);
+    if (group.size() < 2)
+        return;
+    const QVariant value = attribute->mGetValue();
+    mSuppressed([&] {
+        for (int member : group)
+            mGetAttribute(quint16(channelAttributeID(member, k)))->mSetValue(value);
+    });
+    ZrDeviceAttribute* leader = mGetAttribute(quint16(channelAttributeID(group.first(), k)));
+    if (leader != attribute && attribute->mIsSendBlocked() && !leader->mIsSendBlocked()
+        && mGetConnectState() == ConnectState_Connected)
+        mGetCommunicationRule()->mPostRequest(mCreateRequest(leader, RequestType_Write));
+}
+
+// Parameter 34's masks; a value that is none counts as every channel alone.
+FreeLinkBit8Channel ZrVirtualDeviceZK905::mFreeLinks() const
+{
+    const QVariant value = mGetAttributeValue(AttributeID_ZK905_FreeLink);
+    return value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>() : FreeLinkBit8Channel();
 }
 
 // A transport that cannot be opened ends the attempt at once as a lost link,
@@ -249,9 +284,12 @@ void ZrVirtualDeviceZK905::mSuppressed(F apply)
 template <typename F>
 void ZrVirtualDeviceZK905::mApplyArrivedValues(F apply)
 {
+    const bool was = m_valuesArriving;
+    m_valuesArriving = true;
     emit mChannelValuesArriving(true);
     apply();
     emit mChannelValuesArriving(false);
+    m_valuesArriving = was;
 }
 
 void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
@@ -465,9 +503,7 @@ void ZrVirtualDeviceZK905::mDealLinkChanged(bool bEnable)
 
 void ZrVirtualDeviceZK905::mCloseChannelFreeLink()
 {
-    const QVariant value = mGetAttributeValue(AttributeID_ZK905_FreeLink);
-    m_linkBlocking.mApplyFreeLinks(value.canConvert<FreeLinkBit8Channel>() ? value.value<FreeLinkBit8Channel>()
-                                                                           : FreeLinkBit8Channel());
+    m_linkBlocking.mApplyFreeLinks(mFreeLinks());
 }
 
 void ZrVirtualDeviceZK905::mReleasePairHolds()

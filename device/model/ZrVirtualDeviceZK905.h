@@ -102,6 +102,8 @@ private:
     void mDealConnectionReply(int command);
     void mDealStatus(const QByteArray& status);
     void mCheckModel(const QByteArray& payload);
+    void mCarryToLinkedChannels(ZrDeviceAttribute* attribute);
+    FreeLinkBit8Channel mFreeLinks() const;
     void mLinkLost();
     void mForgetDevice();
     void mReport(quint16 id, int code, int value = 0);
@@ -121,4 +123,5 @@ private:
     int m_statusIntervalMs = DefaultStatusIntervalMs;
     int m_lastPlaySourceType = 0;
     bool m_linkPending = false;
+    bool m_valuesArriving = false;  // channel values from the device or a file being applied
 };

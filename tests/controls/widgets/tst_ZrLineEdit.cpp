@@ -425,8 +425,10 @@ void tst_ZrLineEdit::nonFiniteValueFromAHolder()
     holder->mSetValue(value);
     QCOMPARE(edit.text(), shown);
     QCOMPARE(edit.mGetValue(), result);
+    // Held and passed on as it came, as a linked channel's copy must be.
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.first().first().toFloat(), result);
+    const float passed = spy.first().first().toFloat();
+    QVERIFY2(passed == value || (std::isnan(passed) && std::isnan(value)), qPrintable(QString::number(passed)));
 }
 
 QTEST_MAIN(tst_ZrLineEdit)

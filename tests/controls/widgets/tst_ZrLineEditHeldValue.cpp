@@ -78,7 +78,8 @@ private slots:
     }
 
     // A holder's value beyond the range stays in it until the user confirms
-    // what the edit shows; the holder's echo of a written value is no new value held.
+    // what the edit shows; the holder's echo of a written value is no new
+    // value held. A value given to the edit goes into the holder as it came.
     void aHolderGetsTheShownValueTyped()
     {
         Window w;
@@ -90,13 +91,41 @@ private slots:
         QCOMPARE(holder->mToFloat(), 12.0f);
         QCOMPARE(w.edit->mHeldValue(), 12.0f);
 
-        w.edit->mSetValue(-13.0f);  // from a partner: into the holder as shown
-        QCOMPARE(holder->mToFloat(), -12.0f);
+        w.edit->mSetValue(-13.0f);  // from its parameter: into the holder as it came
+        QCOMPARE(holder->mToFloat(), -13.0f);
         QCOMPARE(w.edit->mHeldValue(), -13.0f);
         QSignalSpy spy(w.edit, &ZrLineEdit::mValueChanged);
         w.enter("-12.0");
         QCOMPARE(spy.count(), 1);
         QCOMPARE(w.edit->mHeldValue(), -12.0f);
+    }
+
+    // A holder's new value from elsewhere (a linked channel's edit copied in)
+    // is held and passed on whenever it differs from the value held, also
+    // where the edit shows it already; the same value again passes nothing.
+    void aCopyIntoTheHolderIsPassedOn_data()
+    {
+        QTest::addColumn<float>("held");
+        QTest::addColumn<float>("copied");
+        QTest::newRow("held beyond the end the edit shows") << 13.5f << 12.0f;
+        QTest::newRow("held off the decimals the edit shows") << 2.34f << 2.3f;
+        QTest::newRow("copied beyond the end") << 0.0f << 25.0f;
+    }
+    void aCopyIntoTheHolderIsPassedOn()
+    {
+        QFETCH(float, held);
+        QFETCH(float, copied);
+        Window w;
+        ZrStateValue* holder = w.edit->mAddStateValue(held);
+        w.edit->mChangeState(0);
+        QSignalSpy spy(w.edit, &ZrLineEdit::mValueChanged);
+
+        holder->mSetValue(copied);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toFloat(), copied);
+        QCOMPARE(w.edit->mHeldValue(), copied);
+        holder->mSetValue(copied);
+        QCOMPARE(spy.count(), 1);
     }
 };
 

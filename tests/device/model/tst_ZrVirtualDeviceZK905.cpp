@@ -474,6 +474,56 @@ private slots:
         }
     }
 
+    // Channel 2 follows channel 1 (masks 03 02 ...), and channel 2's gain is
+    // -12.3 dB where channel 1's is 0. A change of a parameter the amplifier
+    // passes along the link is written once, as channel 1's, also when
+    // channel 1 holds the value already, and both channels take it; the
+    // dynamic EQ, which it does not pass on, is each channel's own.
+    void aLinkedChangeIsWrittenOnceAsTheLeaders_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QVariant>("changed");
+        QTest::addColumn<QList<int>>("writtenOn");
+        QTest::addColumn<QList<int>>("holding");
+        const QVariant zero = QVariant::fromValue(0.0f);
+        const QList<int> both = {1, 2};
+        QTest::newRow("gain of the follower, the leader already at it")
+            << 2 << int(AttributeID_ZK905_ChGain) << zero << QList<int>{1} << both;
+        QTest::newRow("gain of the follower, the leader elsewhere")
+            << 2 << int(AttributeID_ZK905_ChGain) << QVariant::fromValue(-4.0f) << QList<int>{1} << both;
+        QTest::newRow("gain of the leader") << 1 << int(AttributeID_ZK905_ChGain) << QVariant::fromValue(-4.0f)
+                                             << QList<int>{1} << both;
+        QTest::newRow("dynamic EQ level of the follower")
+            << 2 << int(AttributeID_ZK905_ChDEQ1Level) << QVariant::fromValue(-4.0f) << QList<int>{2}
+            << QList<int>{2};
+    }
+    void aLinkedChangeIsWrittenOnceAsTheLeaders()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, k);
+        QFETCH(QVariant, changed);
+        QFETCH(QList<int>, writtenOn);
+        QFETCH(QList<int>, holding);
+        connectDevice();
+        FreeLinkBit8Channel links;
+        links.masks[0] = 0x03;
+        attribute(AttributeID_ZK905_FreeLink)->mSetValue(links);
+        amp().state().setFloat(2, AttributeID_ZK905_ChGain, -12.3f);
+        device().mReadBlock(2);
+        QVERIFY(m_fix->waitForIdle());
+        amp().clearFrames();
+
+        attribute(channelAttributeID(channel, k))->mSetValue(changed);
+        QVERIFY(m_fix->waitForIdle());
+        for (int c : {1, 2}) {
+            QCOMPARE(m_fix->framesAt(c, k).size(), writtenOn.contains(c) ? 1 : 0);
+            const bool holds = holding.contains(c);
+            QCOMPARE(value(channelAttributeID(c, k)) == changed, holds);
+            QCOMPARE(amp().state().floatValue(c, k) == changed.toFloat(), holds);
+        }
+    }
+
     void statusReply_data()
     {
         QTest::addColumn<int>("effectsStored");  // (0, 21) as the device holds it
