@@ -142,13 +142,15 @@ void ZK905Form::mConnectSignals()
     link(connect(m_device.get(), &ZrVirtualDeviceZK905::mDeviceType, this, &ZK905Form::mDealDeviceTypeChanged));
     link(connect(m_device.get(), &ZrVirtualDeviceZK905::mOnLRLink, this, &ZK905Form::mDealOnLRLink));
 
-    // The listening position moves the delays of the four seats.
+    // The listening position moves the delays of the four seats for the
+    // user: each is written whenever it differs from the delay held, also
+    // where its edit already shows it (a delay held beyond the edit's end).
     const ZrDelayRegulator* regulator = ui.main_widget_regulator;
     const std::array<ZrLineEdit*, 4> seatDelays = {delays->mEditFL(), delays->mEditRL(), delays->mEditRR(),
                                                    delays->mEditFR()};
     for (int item = 0; item < int(seatDelays.size()); ++item)
         link(connect(regulator->mItem(item), &ZrDelayRegulatorItem::mValueChanged, seatDelays[item],
-                     &ZrLineEdit::mSetValue));
+                     &ZrLineEdit::mConfirmValue));
 
     link(connect(&m_sceneSaveDialog, &ZrSaveLoadDialog::mButtonClicked, this, &ZK905Form::mDealSaveFile));
     link(connect(&m_sceneLoadDialog, &ZrSaveLoadDialog::mButtonClicked, this, &ZK905Form::mDealLoadFile));
