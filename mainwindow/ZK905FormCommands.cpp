@@ -140,10 +140,11 @@ void ZK905Form::mDealHPF(float frequency)
 }
 
 // The high-pass frequency cannot go above the low-pass one; the limit is
-// the user's, as above.
+// the user's, as above. A low-pass below the high-pass edit's own end leaves
+// the high-pass only that end.
 void ZK905Form::mDealLPF(float frequency)
 {
-    const float fFreq = crossoverLimit(frequency);
+    const float fFreq = qMax(crossoverLimit(frequency), float(LowestFrequency));
     GraphicsEQPoint* highPass = m_editablePoints[HighPassIndex];
     QRectF range = highPass->mRange();
     range.setWidth(fFreq - range.left());

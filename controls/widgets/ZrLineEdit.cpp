@@ -233,7 +233,7 @@ float ZrLineEdit::mFitted(float value) const
         value = mSnapped(value);
     if (m_rangeOn)
         value = mClamped(value);
-    return mRounded(value);
+    return mRounded(value, mDecimalsFor(value));
 }
 
 // True when what the edit shows changed.
