@@ -22,6 +22,8 @@
 #include <QTimerEvent>
 #include <QtEndian>
 
+#include <map>
+
 namespace {
 
 constexpr int StatusSize = 7;
@@ -118,6 +120,8 @@ void ZrVirtualDeviceZK905::mSetStatusInterval(int ms)
     m_statusIntervalMs = ms;
 }
 
+// A request is made as it is posted, so it is numbered here; a write also
+// notes what it changed, for the replies of the reads before it.
 std::unique_ptr<ZrRequest> ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribute* attribute, int type)
 {
     const WireAddress address = AttributeAddressTable::mGetAddress(attribute->mGetID());
@@ -125,6 +129,10 @@ std::unique_ptr<ZrRequest> ZrVirtualDeviceZK905::mCreateRequest(ZrDeviceAttribut
     request->mSetCommand(address.group, address.index);
     request->mAssignValue(attribute->mGetValue());
     request->mSetRequestType(type);
+    request->mSetSerial(type == RequestType_Read
+                            ? m_writesAfterReads.mNoteRead()
+                            : m_writesAfterReads.mNoteWrite(attribute->mGetID(), attribute->mGetPreviousValue(),
+                                                            attribute->mGetValue()));
     return request;
 }
 
@@ -222,6 +230,7 @@ void ZrVirtualDeviceZK905::mPostBlockRead(int n)
     request->mSetCommand(0, Index_ReadBlock);
     request->mAssignValue(n);
     request->mSetRequestType(RequestType_Read);
+    request->mSetSerial(m_writesAfterReads.mNoteRead());
     mGetCommunicationRule()->mPostRequest(std::move(request));
 }
 
@@ -300,9 +309,13 @@ void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
         return;
     }
     // A refused reply is dispatched like an acknowledged one.
-    const auto* address = static_cast<const ZrRequestCMDZK905*>(result->mGetRequest()->mGetCommand());
+    ZrRequest* request = result->mGetRequest();
+    const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
     if (address->mGetGroup() == 0)
-        mDealSystemReply(result->mGetRequest(), data);
+        mDealSystemReply(request, data);
+    // Once applied, the reply holds nothing back any more.
+    if (request->mGetRequestType() == RequestType_Read)
+        m_writesAfterReads.mNoteAnswered(request->mGetSerial());
 }
 
 void ZrVirtualDeviceZK905::mLinkLost()
@@ -321,6 +334,7 @@ void ZrVirtualDeviceZK905::mLinkLost()
 // where they say what the last one said.
 void ZrVirtualDeviceZK905::mForgetDevice()
 {
+    m_writesAfterReads.mForget();
     mSuppressed([this] { mSetAttributeValue(AttributeID_ZK905_SystemEQPass, true); });
     if (auto* mode = qobject_cast<ZrDeviceAttributeMode*>(mGetAttribute(AttributeID_ZK905_Mode)))
         mode->mSetCurrentMode(ZrDeviceAttributeMode::NoCurrentMode);
@@ -342,7 +356,7 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
     using R = SystemReply;
     const SystemReplyHandler readAllChannels = [](D& d, const R&) { d.mReadAll(false); };
     static const QHash<int, SystemReplyHandler> handlers = {
-        {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.value, r.payload); }},
+        {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.request, r.value, r.payload); }},
         {Index_Connection, [](D& d, const R& r) { d.mDealConnectionReply(r.value); }},
         {Index_EQReset, readAllChannels},
         {Index_EQResetM1, readAllChannels},
@@ -375,13 +389,14 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
         {Index_NoiseGate,
          [](D& d, const R& r) {
              if (r.isRead && r.payload.size() == FloatSize)
-                 d.mSuppressed(
-                     [&] { d.mSetAttributeValue(AttributeID_ZK905_NoiseGateThreshold, floatAt(r.payload, 0)); });
+                 d.mApplyReadReply(r.request, [&](const AttributeLookup& find) {
+                     setAttributeValue(find, AttributeID_ZK905_NoiseGateThreshold, floatAt(r.payload, 0));
+                 });
          }},
         {Index_Status,
          [](D& d, const R& r) {
              if (r.payload.size() == StatusSize)
-                 d.mDealStatus(r.payload);
+                 d.mDealStatus(r.request, r.payload);
          }},
         {Index_FreeLink,
          [](D& d, const R&) {
@@ -396,7 +411,9 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
         {Index_MainVolume,
          [](D& d, const R& r) {
              if (r.isRead && r.payload.size() >= FloatSize)
-                 d.mSuppressed([&] { d.mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(r.payload, 0)); });
+                 d.mApplyReadReply(r.request, [&](const AttributeLookup& find) {
+                     setAttributeValue(find, AttributeID_ZK905_MainVolume, floatAt(r.payload, 0));
+                 });
          }},
         {Index_DeviceInfo, [](D& d, const R& r) { d.mCheckModel(r.payload); }},
     };
@@ -413,23 +430,54 @@ void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResu
                                request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
 }
 
+// Applies a read's reply, suppressed, through `decode`, which sets the
+// values it carries on the parameters `find` gives. A parameter written after
+// the read was posted is given a stand-in: the device got that write after
+// the read, so the reply does not undo it. A point or filter then takes the
+// reply's value in the fields the writes left alone, and is written again
+// when that changes it.
+template <typename F>
+void ZrVirtualDeviceZK905::mApplyReadReply(const ZrRequest* read, F decode)
+{
+    std::map<int, std::unique_ptr<ZrDeviceAttribute>> standIns;
+    const AttributeLookup find = [&](int id) -> ZrDeviceAttribute* {
+        if (!m_writesAfterReads.mIsWrittenAfter(quint16(id), read->mGetSerial()))
+            return m_lookup(id);
+        std::unique_ptr<ZrDeviceAttribute>& standIn = standIns[id];
+        if (!standIn)
+            standIn = std::make_unique<ZrDeviceAttribute>(quint16(id));
+        return standIn.get();
+    };
+    mSuppressed([&] { decode(find); });
+    for (const auto& [id, standIn] : standIns) {
+        ZrDeviceAttribute* attribute = m_lookup(id);
+        if (!attribute)
+            continue;
+        if (const std::optional<QVariant> settled = m_writesAfterReads.mSettled(
+                quint16(id), read->mGetSerial(), attribute->mGetValue(), standIn->mGetValue()))
+            attribute->mSetValue(*settled);
+    }
+}
+
 // A short or missing block (a refused read) is ignored.
-void ZrVirtualDeviceZK905::mDealBlockReply(int n, const QByteArray& payload)
+void ZrVirtualDeviceZK905::mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload)
 {
-    if (n == 0 && payload.size() >= SystemBlock::Size)
-        mSuppressed([&] { mDecodeSystemBlock(payload.constData()); });
-    else if (n != 0 && payload.size() == ChannelBlock::Size)
-        mApplyArrivedValues([&] { mSuppressed([&] { mDecodeChannelBlock(payload.constData(), n); }); });
+    if (n == 0 && payload.size() >= SystemBlock::Size) {
+        mApplyReadReply(read, [&](const AttributeLookup& find) { mDecodeSystemBlock(payload.constData(), find); });
+    } else if (n != 0 && payload.size() == ChannelBlock::Size) {
+        const auto decode = [&](const AttributeLookup& find) { mDecodeChannelBlock(payload.constData(), n, find); };
+        mApplyArrivedValues([&] { mApplyReadReply(read, decode); });
+    }
 }
 
-void ZrVirtualDeviceZK905::mDecodeChannelBlock(const char* block, int channel)
+void ZrVirtualDeviceZK905::mDecodeChannelBlock(const char* block, int channel, const AttributeLookup& find)
 {
-    ChannelBlock::mDecode(QByteArray::fromRawData(block, ChannelBlock::Size), channel, m_lookup);
+    ChannelBlock::mDecode(QByteArray::fromRawData(block, ChannelBlock::Size), channel, find);
 }
 
-void ZrVirtualDeviceZK905::mDecodeSystemBlock(const char* block)
+void ZrVirtualDeviceZK905::mDecodeSystemBlock(const char* block, const AttributeLookup& find)
 {
-    SystemBlock::mDecode(QByteArray::fromRawData(block, SystemBlock::Size), m_lookup,
+    SystemBlock::mDecode(QByteArray::fromRawData(block, SystemBlock::Size), find,
                          [this](bool linked) { emit mOnLRLink(linked); });
 }
 
@@ -461,18 +509,19 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
 
 // All of it suppressed, the play-source signal too: what its listeners set
 // in reaction shows the device's state and is not written back.
-void ZrVirtualDeviceZK905::mDealStatus(const QByteArray& status)
+void ZrVirtualDeviceZK905::mDealStatus(const ZrRequest* read, const QByteArray& status)
 {
     const int playSource = qint8(status.at(1));
-    mSuppressed([&] {
+    mApplyReadReply(read, [&](const AttributeLookup& find) {
         if (playSource != m_lastPlaySourceType) {
             m_lastPlaySourceType = playSource;
             emit mPlaySourceTypeChanged(playSource);
         }
-        mSetAttributeValue(AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
+        setAttributeValue(find, AttributeID_ZK905_SystemEQPass, status.at(0) != 1);
         const int source = qint8(status.at(2));
-        mSetAttributeValue(playSource == 0 ? AttributeID_ZK905_SoundSource : AttributeID_ZK905_LevelSelect, source);
-        mSetAttributeValue(AttributeID_ZK905_MainVolume, floatAt(status, 3));
+        setAttributeValue(find, playSource == 0 ? AttributeID_ZK905_SoundSource : AttributeID_ZK905_LevelSelect,
+                          source);
+        setAttributeValue(find, AttributeID_ZK905_MainVolume, floatAt(status, 3));
     });
 }
 

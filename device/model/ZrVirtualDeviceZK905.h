@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/model/LinkSendBlocking.h"
+#include "device/model/WritesAfterReads.h"
 #include "device/model/ZrVirtualDevice.h"
 #include "device/parameters/AttributeLookup.h"
 #include "device/scene/SceneRefusal.h"
@@ -18,8 +19,9 @@ class ReplayResultDataCRV1;
 
 // The ZK905 amplifier: its 424 parameters, the HID transport and engine, the
 // connect sequence (connect, model string, blocks 1, 0, 2 to 8), the status
-// poll, the reply dispatch by wire address, the channel send blocks of the
-// link rules and the block and scene codecs.
+// poll, the reply dispatch by wire address (a read's reply never undoes a
+// write posted after the read), the channel send blocks of the link rules and
+// the block and scene codecs.
 class ZrVirtualDeviceZK905 : public ZrVirtualDevice
 {
     Q_OBJECT
@@ -49,9 +51,10 @@ public:
     // The block codecs on this model's parameters. A channel block holds
     // ChannelBlock::Size bytes, a system block at least SystemBlock::Size, a
     // scene channel block SceneChannelBlock::Size; the scene's is applied as
-    // it stands, so the scene is checked first (SceneFile::mIsValid).
-    void mDecodeChannelBlock(const char* block, int channel);
-    void mDecodeSystemBlock(const char* block);
+    // it stands, so the scene is checked first (SceneFile::mIsValid). The
+    // device's blocks are applied to the parameters `find` gives.
+    void mDecodeChannelBlock(const char* block, int channel, const AttributeLookup& find);
+    void mDecodeSystemBlock(const char* block, const AttributeLookup& find);
     void mDecodeFileBlock(const char* block, int channel);
     void mEncodeFileBlock(char* block, int channel);
     // The first value of the tuning that a scene file cannot hold (loading
@@ -98,9 +101,9 @@ private:
     // What the model does on the reply to each group-0 address it acts on.
     static const QHash<int, SystemReplyHandler>& mSystemReplyHandlers();
     void mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data);
-    void mDealBlockReply(int n, const QByteArray& payload);
+    void mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload);
     void mDealConnectionReply(int command);
-    void mDealStatus(const QByteArray& status);
+    void mDealStatus(const ZrRequest* read, const QByteArray& status);
     void mCheckModel(const QByteArray& payload);
     void mCarryToLinkedChannels(ZrDeviceAttribute* attribute);
     FreeLinkBit8Channel mFreeLinks() const;
@@ -113,12 +116,15 @@ private:
     void mSuppressed(F apply);
     template <typename F>
     void mApplyArrivedValues(F apply);
+    template <typename F>
+    void mApplyReadReply(const ZrRequest* read, F decode);
 
     QByteArray m_sceneImage;
     QHID* m_hid = nullptr;                         // owned by the engine
     CommunicationRuleZK905* m_ruleZK905 = nullptr;  // the engine, owned by the base class
     AttributeLookup m_lookup;
     LinkSendBlocking m_linkBlocking;
+    WritesAfterReads m_writesAfterReads;
     QBasicTimer m_statusTimer;
     int m_statusIntervalMs = DefaultStatusIntervalMs;
     int m_lastPlaySourceType = 0;

@@ -84,6 +84,16 @@ void ZrRequest::mSetChunkPosition(int position)
     m_chunkPosition = position;
 }
 
+quint64 ZrRequest::mGetSerial() const
+{
+    return m_serial;
+}
+
+void ZrRequest::mSetSerial(quint64 serial)
+{
+    m_serial = serial;
+}
+
 void ZrRequest::mSetCommandObject(std::unique_ptr<ZrRequestCMD> command)
 {
     m_command = std::move(command);

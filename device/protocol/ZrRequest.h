@@ -51,6 +51,9 @@ public:
     void mSetTimeout(int timeoutMs);
     int mGetChunkPosition() const;
     void mSetChunkPosition(int position);
+    // The poster's own number for the request (0: none); the engine does not use it.
+    quint64 mGetSerial() const;
+    void mSetSerial(quint64 serial);
 
 protected:
     void mSetCommandObject(std::unique_ptr<ZrRequestCMD> command);
@@ -64,4 +67,5 @@ private:
     int m_noMerge = 0;
     int m_timeout = -1;
     int m_chunkPosition = ChunkPosition_None;
+    quint64 m_serial = 0;
 };
