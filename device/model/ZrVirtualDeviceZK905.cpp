@@ -1,5 +1,6 @@
 #include "device/model/ZrVirtualDeviceZK905.h"
 
+#include "device/model/SceneReadBackRequest.h"
 #include "device/model/ZrExeResult.h"
 #include "device/parameters/AttributeAddressTable.h"
 #include "device/parameters/AttributeID.h"
@@ -183,7 +184,11 @@ void ZrVirtualDeviceZK905::mPostRead(ZrDeviceAttribute* attribute)
 
 void ZrVirtualDeviceZK905::mPostBlockRead(int n)
 {
-    auto request = std::make_unique<ZrRequestZK905>();
+    mPostBlockRead(std::make_unique<ZrRequestZK905>(), n);
+}
+
+void ZrVirtualDeviceZK905::mPostBlockRead(std::unique_ptr<ZrRequestZK905> request, int n)
+{
     request->mSetCommand(0, Index_ReadBlock);
     request->mAssignValue(n);
     request->mSetRequestType(RequestType_Read);
@@ -261,7 +266,8 @@ void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
         mLinkLost();
         return;
     }
-    // A refused reply is dispatched like an acknowledged one.
+    // A refused reply is dispatched like an acknowledged one; only a scene's
+    // pieces tell the two apart.
     const auto* address = static_cast<const ZrRequestCMDZK905*>(result->mGetRequest()->mGetCommand());
     if (address->mGetGroup() == 0)
         mDealSystemReply(result->mGetRequest(), data);
@@ -276,6 +282,7 @@ void ZrVirtualDeviceZK905::mLinkLost()
     mForgetDevice();
     mSetConnectState(ConnectState_Disconnected);
     mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+    mEndScenesSent();
 }
 
 // What only the amplifier can tell ends with its link: its effects switch
@@ -296,6 +303,7 @@ struct ZrVirtualDeviceZK905::SystemReply
     QByteArray payload;  // what the device answered
     bool isRead;
     int position;  // the chunk position of a piece of a split transfer
+    bool refused;
 };
 
 const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905::mSystemReplyHandlers()
@@ -304,7 +312,11 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
     using R = SystemReply;
     const SystemReplyHandler readAllChannels = [](D& d, const R&) { d.mReadAll(false); };
     static const QHash<int, SystemReplyHandler> handlers = {
-        {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.value, r.payload); }},
+        {Index_ReadBlock,
+         [](D& d, const R& r) {
+             d.mDealBlockReply(r.value, r.payload);
+             d.mDealSceneReadBack(r.request, r.value, r.payload);
+         }},
         {Index_Connection, [](D& d, const R& r) { d.mDealConnectionReply(r.value); }},
         {Index_EQReset, readAllChannels},
         {Index_EQResetM1, readAllChannels},
@@ -322,11 +334,7 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
                  d.mReadAll(false);
          }},
         {Index_FactoryReset, [](D& d, const R&) { d.mReadAll(true); }},
-        {Index_PresetData,
-         [](D& d, const R& r) {
-             if (r.position == ChunkPosition_Last)
-                 d.mReadAll(false);
-         }},
+        {Index_PresetData, [](D& d, const R& r) { d.mDealScenePiece(r); }},
         {Index_System10,
          [](D& d, const R& r) {
              if (r.position == ChunkPosition_Middle || r.position == ChunkPosition_Last)
@@ -372,7 +380,8 @@ void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResu
     if (!handler)
         return;
     handler(*this, SystemReply{request, request->mGetValue().toInt(), data->mGetPayload(),
-                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
+                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition(),
+                               data->mIsReplyCode(ReplyRefused)});
 }
 
 // A short or missing block (a refused read) is ignored.
@@ -418,6 +427,7 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
         mSetConnectState(ConnectState_Disconnected);
         mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
         mStopStatusPoll();
+        mEndScenesSent();
     }
 }
 
@@ -508,21 +518,69 @@ bool ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
     return true;
 }
 
-// The scene goes to the device as the file's own bytes. The channel blocks
-// read back afterwards carry no dynamic EQ, so that is taken from the file
-// here, as the device now holds it, and not written again.
+// The scene goes to the device as the file's own bytes; nothing of it is
+// taken here. Only the device's answers tell whether it took the scene.
 bool ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
 {
-    const QByteArray image = data ? QByteArray::fromRawData(data, size) : QByteArray();
+    const QByteArray image = data ? QByteArray(data, size) : QByteArray();
     if (!SceneFile::mIsValid(image))
         return false;
+    m_scenesSent.append(image);
     mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
+    return true;
+}
+
+// The device holds a scene once it has taken every piece; then its channels
+// are read back. A refused piece leaves the device as it was, and so the
+// model: nothing is read back, which would show no more than the model holds
+// and would turn its band types into peaks. Bytes written to the parameter
+// other than as a scene file have no scene kept: they are read back plainly.
+void ZrVirtualDeviceZK905::mDealScenePiece(const SystemReply& reply)
+{
+    m_scenePieceRefused = m_scenePieceRefused || reply.refused;
+    if (reply.position != ChunkPosition_Last)
+        return;
+    const bool taken = !m_scenePieceRefused;
+    m_scenePieceRefused = false;
+    const QByteArray scene = m_scenesSent.isEmpty() ? QByteArray() : m_scenesSent.takeFirst();
+    if (!taken)
+        mReport(AttributeID_ZK905_PresetData, ExeResultCode_NotTaken);
+    else if (scene.isEmpty())
+        mReadAll(false);
+    else
+        mReadSceneBack(scene);
+}
+
+// Blocks 1 to 8, as mReadAll(false) reads them, each read carrying the scene.
+void ZrVirtualDeviceZK905::mReadSceneBack(const QByteArray& scene)
+{
+    for (int n = 1; n <= ChannelCount_ZK905; ++n)
+        mPostBlockRead(std::make_unique<SceneReadBackRequest>(scene), n);
+}
+
+// What the channel block of a scene the device took lacks, its band types and
+// dynamic EQ, comes from the scene with the block, applied as the block is.
+void ZrVirtualDeviceZK905::mDealSceneReadBack(const ZrRequest* request, int channel, const QByteArray& block)
+{
+    const auto* readBack = dynamic_cast<const SceneReadBackRequest*>(request);
+    if (!readBack || !ChannelBlock::mIsChannel(channel) || block.size() != ChannelBlock::Size)
+        return;
+    const char* sceneBlock = readBack->mGetScene().constData() + SceneFile::mBlockOffset(channel);
     mApplyArrivedValues([&] {
         mSuppressed([&] {
-            SceneFile::mDecode(image, [this](const char* block, int channel) {
-                SceneChannelBlock::mDecodeDynamicEQ(block, channel, m_lookup);
-            });
+            SceneChannelBlock::mDecodeBandTypes(sceneBlock, channel, m_lookup);
+            SceneChannelBlock::mDecodeDynamicEQ(sceneBlock, channel, m_lookup);
         });
     });
-    return true;
+}
+
+// A scene still on its way when the link ends never reached the device; the
+// engine has dropped the rest of its pieces.
+void ZrVirtualDeviceZK905::mEndScenesSent()
+{
+    if (m_scenesSent.isEmpty())
+        return;
+    m_scenesSent.clear();
+    m_scenePieceRefused = false;
+    mReport(AttributeID_ZK905_PresetData, ExeResultCode_NotTaken);
 }
