@@ -200,6 +200,7 @@ private:
     static QString mSceneRefusalText(const SceneRefusal& refusal);
     static QString mSceneValueName(const SceneRefusal& refusal);
     void mShowSceneMessage(const QString& text);
+    void mShowSceneNotTaken();
 
     // Commands (ZK905FormCommands.cpp).
     void mFillDelayFocusMatrix();

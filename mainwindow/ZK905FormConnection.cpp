@@ -117,6 +117,8 @@ void ZK905Form::mDeviceDealResult(ZrExeResult* r)
     // disconnect goes out now and not once the user has closed the box.
     if (id == AttributeID_ZK905_DeviceInfo && r->mGetCode() == ExeResultCode_Unrecognized)
         QMetaObject::invokeMethod(this, &ZK905Form::mShowUnrecognizedDevice, Qt::QueuedConnection);
+    if (id == AttributeID_ZK905_PresetData && r->mGetCode() == ExeResultCode_NotTaken)
+        QMetaObject::invokeMethod(this, &ZK905Form::mShowSceneNotTaken, Qt::QueuedConnection);
 }
 
 void ZK905Form::mShowUnrecognizedDevice()

@@ -168,6 +168,13 @@ QString ZK905Form::mSceneLoadError(const QString& path) const
     return tr("场景文件无法读取");
 }
 
+// A scene sent while connected that the amplifier did not take (a piece
+// refused, the link lost): the model and the window hold what they held.
+void ZK905Form::mShowSceneNotTaken()
+{
+    mShowSceneMessage(tr("场景未能载入功放"));
+}
+
 // The value as it is held and the range that loads, as the check has them.
 QString ZK905Form::mSceneRefusalText(const SceneRefusal& refusal)
 {

@@ -274,6 +274,10 @@ only %4 to %5 loads.</translation>
         <translation>Connecting or disconnecting: try again</translation>
     </message>
     <message>
+        <source>场景未能载入功放</source>
+        <translation>The amplifier did not take the scene</translation>
+    </message>
+    <message>
         <source>%1 已存在</source>
         <translation>%1 already exists</translation>
     </message>

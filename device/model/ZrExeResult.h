@@ -6,6 +6,9 @@ enum ExeResultCode {
     ExeResultCode_OK = 0,
     ExeResultCode_LinkLost = 2,
     ExeResultCode_Unrecognized = 3,
+    // The device did not take what was sent to it (a scene: a piece refused,
+    // or the link lost before the last piece was through).
+    ExeResultCode_NotTaken = 4,
 };
 
 // The value of an ExeResultCode_LinkLost record: why the link ended.

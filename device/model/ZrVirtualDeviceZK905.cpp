@@ -1,5 +1,6 @@
 #include "device/model/ZrVirtualDeviceZK905.h"
 
+#include "device/model/SceneReadBackRequest.h"
 #include "device/model/ZrExeResult.h"
 #include "device/parameters/AttributeAddressTable.h"
 #include "device/parameters/AttributeID.h"
@@ -155,12 +156,15 @@ void ZrVirtualDeviceZK905::mNoteAttributeSent(ZrDeviceAttribute* attribute)
 }
 
 // The amplifier passes a write of a linked parameter on to every channel
-// linked with the one written, so each of them takes the value here too.
-// A following channel's own write is blocked: its change goes out as the
-// leader's write, also when the leader held the value already.
+// linked with the one written, so each of them takes the value here too, as
+// written after any read still on its way. A following channel's own write
+// is blocked: its change goes out as the leader's write, also when the
+// leader held the value already.
 void ZrVirtualDeviceZK905::mCarryToLinkedChannels(ZrDeviceAttribute* attribute)
 {
     const int index = attribute->mGetID() - SystemAttributeCount_ZK905;
+    if (index < 0 || index >= ChannelCount_ZK905 * ChannelAttributeCount_ZK905)
+        return;
     const int channel = index / ChannelAttributeCount_ZK905 + 1;
     const int k = index % ChannelAttributeCount_ZK905;
     if (!LinkSendBlocking::mIsLinkedParameter(k))
@@ -170,8 +174,13 @@ void ZrVirtualDeviceZK905::mCarryToLinkedChannels(ZrDeviceAttribute* attribute)
         return;
     const QVariant value = attribute->mGetValue();
     mSuppressed([&] {
-        for (int member : group)
-            mGetAttribute(quint16(channelAttributeID(member, k)))->mSetValue(value);
+        for (int member : group) {
+            ZrDeviceAttribute* linked = mGetAttribute(quint16(channelAttributeID(member, k)));
+            const QVariant before = linked->mGetValue();
+            linked->mSetValue(value);
+            if (linked != attribute)
+                m_writesAfterReads.mNoteWrite(linked->mGetID(), before, value);
+        }
     });
     ZrDeviceAttribute* leader = mGetAttribute(quint16(channelAttributeID(group.first(), k)));
     if (leader != attribute && attribute->mIsSendBlocked() && !leader->mIsSendBlocked()
@@ -226,7 +235,11 @@ void ZrVirtualDeviceZK905::mPostRead(ZrDeviceAttribute* attribute)
 
 void ZrVirtualDeviceZK905::mPostBlockRead(int n)
 {
-    auto request = std::make_unique<ZrRequestZK905>();
+    mPostBlockRead(std::make_unique<ZrRequestZK905>(), n);
+}
+
+void ZrVirtualDeviceZK905::mPostBlockRead(std::unique_ptr<ZrRequestZK905> request, int n)
+{
     request->mSetCommand(0, Index_ReadBlock);
     request->mAssignValue(n);
     request->mSetRequestType(RequestType_Read);
@@ -308,7 +321,8 @@ void ZrVirtualDeviceZK905::mDealReplayResult(ReplayResult* result)
         mLinkLost();
         return;
     }
-    // A refused reply is dispatched like an acknowledged one.
+    // A refused reply is dispatched like an acknowledged one; only a scene's
+    // pieces tell the two apart.
     ZrRequest* request = result->mGetRequest();
     const auto* address = static_cast<const ZrRequestCMDZK905*>(request->mGetCommand());
     if (address->mGetGroup() == 0)
@@ -327,6 +341,7 @@ void ZrVirtualDeviceZK905::mLinkLost()
     mForgetDevice();
     mSetConnectState(ConnectState_Disconnected);
     mReport(AttributeID_ZK905_Connection, ExeResultCode_LinkLost);
+    mEndScenesSent();
 }
 
 // What only the amplifier can tell ends with its link: its effects switch
@@ -348,6 +363,7 @@ struct ZrVirtualDeviceZK905::SystemReply
     QByteArray payload;  // what the device answered
     bool isRead;
     int position;  // the chunk position of a piece of a split transfer
+    bool refused;
 };
 
 const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905::mSystemReplyHandlers()
@@ -374,11 +390,7 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
                  d.mReadAll(false);
          }},
         {Index_FactoryReset, [](D& d, const R&) { d.mReadAll(true); }},
-        {Index_PresetData,
-         [](D& d, const R& r) {
-             if (r.position == ChunkPosition_Last)
-                 d.mReadAll(false);
-         }},
+        {Index_PresetData, [](D& d, const R& r) { d.mDealScenePiece(r); }},
         {Index_System10,
          [](D& d, const R& r) {
              if (r.position == ChunkPosition_Middle || r.position == ChunkPosition_Last)
@@ -427,7 +439,8 @@ void ZrVirtualDeviceZK905::mDealSystemReply(ZrRequest* request, const ReplayResu
     if (!handler)
         return;
     handler(*this, SystemReply{request, request->mGetValue().toInt(), data->mGetPayload(),
-                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition()});
+                               request->mGetRequestType() == RequestType_Read, request->mGetChunkPosition(),
+                               data->mIsReplyCode(ReplyRefused)});
 }
 
 // Applies a read's reply, suppressed, through `decode`, which sets the
@@ -454,18 +467,30 @@ void ZrVirtualDeviceZK905::mApplyReadReply(const ZrRequest* read, F decode)
         if (!attribute)
             continue;
         if (const std::optional<QVariant> settled = m_writesAfterReads.mSettled(
-                quint16(id), read->mGetSerial(), attribute->mGetValue(), standIn->mGetValue()))
+                quint16(id), read->mGetSerial(), attribute->mGetValue(), standIn->mGetValue())) {
             attribute->mSetValue(*settled);
+            mCarryToLinkedChannels(attribute);
+        }
     }
 }
 
-// A short or missing block (a refused read) is ignored.
+// A short or missing block (a refused read) is ignored. A channel block read
+// back after the device took a scene comes with what it lacks, the scene's
+// band types and dynamic EQ, which the device now holds.
 void ZrVirtualDeviceZK905::mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload)
 {
     if (n == 0 && payload.size() >= SystemBlock::Size) {
         mApplyReadReply(read, [&](const AttributeLookup& find) { mDecodeSystemBlock(payload.constData(), find); });
     } else if (n != 0 && payload.size() == ChannelBlock::Size) {
-        const auto decode = [&](const AttributeLookup& find) { mDecodeChannelBlock(payload.constData(), n, find); };
+        const auto* sceneRead = dynamic_cast<const SceneReadBackRequest*>(read);
+        const auto decode = [&](const AttributeLookup& find) {
+            mDecodeChannelBlock(payload.constData(), n, find);
+            if (sceneRead) {
+                const char* sceneBlock = sceneRead->mGetScene().constData() + SceneFile::mBlockOffset(n);
+                SceneChannelBlock::mDecodeBandTypes(sceneBlock, n, find);
+                SceneChannelBlock::mDecodeDynamicEQ(sceneBlock, n, find);
+            }
+        };
         mApplyArrivedValues([&] { mApplyReadReply(read, decode); });
     }
 }
@@ -504,6 +529,7 @@ void ZrVirtualDeviceZK905::mDealConnectionReply(int command)
         mSetConnectState(ConnectState_Disconnected);
         mReport(AttributeID_ZK905_Connection, ExeResultCode_OK);
         mStopStatusPoll();
+        mEndScenesSent();
     }
 }
 
@@ -593,21 +619,53 @@ bool ZrVirtualDeviceZK905::mLoadPresetImage(const char* data, int size)
     return true;
 }
 
-// The scene goes to the device as the file's own bytes. The channel blocks
-// read back afterwards carry no dynamic EQ, so that is taken from the file
-// here, as the device now holds it, and not written again.
+// The scene goes to the device as the file's own bytes; nothing of it is
+// taken here. Only the device's answers tell whether it took the scene.
 bool ZrVirtualDeviceZK905::mUploadPresetImage(const char* data, int size)
 {
-    const QByteArray image = data ? QByteArray::fromRawData(data, size) : QByteArray();
+    const QByteArray image = data ? QByteArray(data, size) : QByteArray();
     if (!SceneFile::mIsValid(image))
         return false;
+    m_scenesSent.append(image);
     mGetAttribute(AttributeID_ZK905_PresetData)->mSetValue(const_cast<char*>(data), size);
-    mApplyArrivedValues([&] {
-        mSuppressed([&] {
-            SceneFile::mDecode(image, [this](const char* block, int channel) {
-                SceneChannelBlock::mDecodeDynamicEQ(block, channel, m_lookup);
-            });
-        });
-    });
     return true;
+}
+
+// The device holds a scene once it has taken every piece; then its channels
+// are read back. A refused piece leaves the device as it was, and so the
+// model: nothing is read back, which would show no more than the model holds
+// and would turn its band types into peaks. Bytes written to the parameter
+// other than as a scene file have no scene kept: they are read back plainly.
+void ZrVirtualDeviceZK905::mDealScenePiece(const SystemReply& reply)
+{
+    m_scenePieceRefused = m_scenePieceRefused || reply.refused;
+    if (reply.position != ChunkPosition_Last)
+        return;
+    const bool taken = !m_scenePieceRefused;
+    m_scenePieceRefused = false;
+    const QByteArray scene = m_scenesSent.isEmpty() ? QByteArray() : m_scenesSent.takeFirst();
+    if (!taken)
+        mReport(AttributeID_ZK905_PresetData, ExeResultCode_NotTaken);
+    else if (scene.isEmpty())
+        mReadAll(false);
+    else
+        mReadSceneBack(scene);
+}
+
+// Blocks 1 to 8, as mReadAll(false) reads them, each read carrying the scene.
+void ZrVirtualDeviceZK905::mReadSceneBack(const QByteArray& scene)
+{
+    for (int n = 1; n <= ChannelCount_ZK905; ++n)
+        mPostBlockRead(std::make_unique<SceneReadBackRequest>(scene), n);
+}
+
+// A scene still on its way when the link ends never reached the device; the
+// engine has dropped the rest of its pieces.
+void ZrVirtualDeviceZK905::mEndScenesSent()
+{
+    if (m_scenesSent.isEmpty())
+        return;
+    m_scenesSent.clear();
+    m_scenePieceRefused = false;
+    mReport(AttributeID_ZK905_PresetData, ExeResultCode_NotTaken);
 }

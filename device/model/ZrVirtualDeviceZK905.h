@@ -10,12 +10,14 @@
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 #include <optional>
 
 class CommunicationRuleZK905;
 class QHID;
 class ReplayResultDataCRV1;
+class ZrRequestZK905;
 
 // The ZK905 amplifier: its 424 parameters, the HID transport and engine, the
 // connect sequence (connect, model string, blocks 1, 0, 2 to 8), the status
@@ -95,6 +97,7 @@ private:
     void mCreateAttributes();
     void mPostRead(ZrDeviceAttribute* attribute);
     void mPostBlockRead(int n);
+    void mPostBlockRead(std::unique_ptr<ZrRequestZK905> request, int n);
     void mReadBlocks(std::initializer_list<int> blocks);
     struct SystemReply;
     using SystemReplyHandler = void (*)(ZrVirtualDeviceZK905& device, const SystemReply& reply);
@@ -102,6 +105,9 @@ private:
     static const QHash<int, SystemReplyHandler>& mSystemReplyHandlers();
     void mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data);
     void mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload);
+    void mDealScenePiece(const SystemReply& reply);
+    void mReadSceneBack(const QByteArray& scene);
+    void mEndScenesSent();
     void mDealConnectionReply(int command);
     void mDealStatus(const ZrRequest* read, const QByteArray& status);
     void mCheckModel(const QByteArray& payload);
@@ -120,6 +126,10 @@ private:
     void mApplyReadReply(const ZrRequest* read, F decode);
 
     QByteArray m_sceneImage;
+    // Scenes on their way to the device, oldest first, until the answer to
+    // their last piece; whether a piece of the oldest was refused.
+    QList<QByteArray> m_scenesSent;
+    bool m_scenePieceRefused = false;
     QHID* m_hid = nullptr;                         // owned by the engine
     CommunicationRuleZK905* m_ruleZK905 = nullptr;  // the engine, owned by the base class
     AttributeLookup m_lookup;

@@ -70,6 +70,16 @@ void SceneChannelBlock::mDecodeDynamicEQ(const char* block, int channel, const A
         setAttributeValue(find, channelAttributeID(channel, k), values.at(k));
 }
 
+void SceneChannelBlock::mDecodeBandTypes(const char* block, int channel, const AttributeLookup& find)
+{
+    for (int band = 1; band <= ChannelBlock::BandCount; ++band) {
+        const int id = channelPEQAttributeID(channel, band);
+        EQPointValue point = attributeValue(find, id).value<EQPointValue>();
+        point.type = readPacked<EQPointValue>(block + bandOffset(band)).type;
+        setAttributeValue(find, id, point);
+    }
+}
+
 void SceneChannelBlock::mEncode(char* block, int channel, const AttributeLookup& find)
 {
     ChannelBlock::mEncodeHead(block, channel, find);

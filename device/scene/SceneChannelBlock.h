@@ -28,6 +28,10 @@ public:
     // The same for the dynamic-EQ parameters alone (k 39 to 47), which the
     // device's own channel block does not carry.
     static void mDecodeDynamicEQ(const char* block, int channel, const AttributeLookup& find);
+    // The block's band types (k 8 to 38), each set on the band as the
+    // channel holds it, frequency, gain and Q unchanged: the device's own
+    // block carries none.
+    static void mDecodeBandTypes(const char* block, int channel, const AttributeLookup& find);
     // Writes the channel's parameters into Size bytes at `block`; stored values
     // of another type are converted, missing ones written as zero.
     static void mEncode(char* block, int channel, const AttributeLookup& find);

@@ -480,8 +480,8 @@ private slots:
     }
 
     // Pulled out in the middle of a scene upload: the scene is not shown as
-    // loaded, and what was left of the upload does not go out on the next
-    // connect.
+    // loaded, the user is told it did not load, and what was left of the
+    // upload does not go out on the next connect.
     void unplugDuringASceneUpload()
     {
         Fixture fix;
@@ -490,10 +490,12 @@ private slots:
         fix.amp().clearFrames();
         fix.amp().vanishOn(nthFrame(SimulatedFrame::at(0, AttributeID_ZK905_PresetData), 10));
         DialogScript script;
-        loadSceneFile(fix, otherScene(), script);
-        QVERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        script.click("ZrSaveLoadDialog", "main_btn_btn").chooseFile(otherScene()).click("FormVersion", "title_btn_close");
+        click(fix.widget<QPushButton>("title_btn_load"));
         fix.hotplug().announceRemoval();
         QVERIFY(fix.waitForIdle());
+        QTRY_VERIFY2(script.problems().isEmpty(), qPrintable(script.problems()));
+        QVERIFY2(script.texts().contains("The amplifier did not take the scene"), qPrintable(script.texts().join('|')));
 
         QCOMPARE(connectionLook(fix), QString("disconnected"));
         // The tenth piece was lost with the amplifier.

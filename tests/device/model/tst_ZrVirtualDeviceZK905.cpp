@@ -5,6 +5,7 @@
 #include "device/parameters/ZrDeviceAttribute.h"
 #include "device/parameters/ZrDeviceAttributeMode.h"
 #include "device/protocol/CommunicationRule.h"
+#include "device/protocol/CommunicationRuleZK905.h"
 #include "device/transport/QHID.h"
 #include "tests/support/FifoWatchdog.h"
 #include "tests/support/SimulatedDeviceFixture.h"
@@ -120,6 +121,26 @@ private:
     {
         struct stat status;
         return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    }
+    // Scenes that differ from the default in channel 1 alone, in what its
+    // channel block read back does not carry: "first" has band 1 a low shelf
+    // and dynamic-EQ band 1 at -7 dB, "second" a high shelf and -5 dB.
+    void writeTypedScenes()
+    {
+        constexpr int band1Type = 5 + 24 + 1;
+        constexpr int dynamicEQ1Level = 5 + 459;
+        QByteArray first = withFloat(defaultScene(), dynamicEQ1Level, -7.0f);
+        first[band1Type] = char(NormalEQPointType_LS);
+        QByteArray second = withFloat(defaultScene(), dynamicEQ1Level, -5.0f);
+        second[band1Type] = char(NormalEQPointType_HS);
+        writeFile("first.sce", first);
+        writeFile("second.sce", second);
+    }
+    QString heldOfTypedScene()
+    {
+        return QStringLiteral("band 1 type %1, dynamic-EQ level %2")
+            .arg(value(channelAttributeID(1, AttributeID_ZK905_ChPEQ1)).value<EQPointValue>().type)
+            .arg(value(channelAttributeID(1, AttributeID_ZK905_ChDEQ1Level)).toFloat());
     }
     void checkResult(int i, int id, int code)
     {
@@ -366,6 +387,52 @@ private slots:
         QCOMPARE(amp().normal().scenesApplied(), 1);
         QCOMPARE(m_fix->blockReads(), channelBlocks());
         QCOMPARE(value(channelAttributeID(2, AttributeID_ZK905_ChGain)).toFloat(), -6.0f);
+    }
+
+    // Two scenes sent one right after the other: the device takes both in
+    // turn, and the model ends with the band types and dynamic EQ of the
+    // second, which the blocks read back do not carry.
+    void scenesSentInTurnEndWithTheLast()
+    {
+        loadDefaultScene();
+        writeTypedScenes();
+        connectDevice();
+
+        QVERIFY(device().mLoadFile(path("first.sce")));
+        QVERIFY(device().mLoadFile(path("second.sce")));
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(amp().normal().scenesApplied(), 2);
+        QCOMPARE(m_fix->blockReads(), channelBlocks() + channelBlocks());
+        QCOMPARE(heldOfTypedScene(), QString("band 1 type 2, dynamic-EQ level -5"));
+        QVERIFY(m_fix->results().isEmpty());
+    }
+
+    // A disconnect that goes out ahead of a scene's pieces (it takes the
+    // place of a keep-alive queued before them) drops them with the link: the
+    // scene is reported as not taken, and the next one sent is the one taken.
+    void aSceneCutByTheDisconnectIsNotTaken()
+    {
+        loadDefaultScene();
+        writeTypedScenes();
+        connectDevice();
+        amp().delayReply(100, SimulatedFrame::at(1, AttributeID_ZK905_ChGain));
+        attribute(channelAttributeID(1, AttributeID_ZK905_ChGain))->mSetValue(-1.0f);
+        device().mGetRuleZK905()->mSendKeepAlive();
+        QVERIFY(device().mLoadFile(path("first.sce")));
+        device().mSlotDisConnect();
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(device().mGetConnectState(), int(ConnectState_Disconnected));
+        QCOMPARE(m_fix->framesAt(0, AttributeID_ZK905_PresetData).size(), 0);
+        QCOMPARE(m_fix->results().size(), 2);
+        checkResult(0, AttributeID_ZK905_Connection, ExeResultCode_OK);
+        checkResult(1, AttributeID_ZK905_PresetData, ExeResultCode_NotTaken);
+        QCOMPARE(heldOfTypedScene(), QString("band 1 type 0, dynamic-EQ level -20"));
+
+        connectDevice();
+        QVERIFY(device().mLoadFile(path("second.sce")));
+        QVERIFY(m_fix->waitForIdle());
+        QCOMPARE(amp().normal().scenesApplied(), 1);
+        QCOMPARE(heldOfTypedScene(), QString("band 1 type 2, dynamic-EQ level -5"));
     }
 
     void systemCommandReadsBack_data()
