@@ -1,23 +1,20 @@
 #include "tests/support/SimulatedAmplifierState.h"
 
+#include "tests/support/PayloadBytes.h"
+
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+using namespace PayloadBytes;
+
 namespace {
 
 const float BandFrequencies[SimulatedAmplifierState::Bands] = {
     20, 25, 31.5f, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630,
     800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
-
-QByteArray floatBytes(float value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 
 float floatAt(const QByteArray& bytes, int offset)
 {
@@ -38,15 +35,6 @@ quint8 code(float value, float scale, int offset)
     return quint8(std::clamp<long>(rounded, 0, 255));
 }
 
-QByteArray slope(float frequency, int slopeIndex, int family)
-{
-    return floatBytes(frequency) + char(slopeIndex) + char(family);
-}
-
-QByteArray point(float frequency, float gain, float q)
-{
-    return QByteArray(1, '\0') + char(0) + floatBytes(frequency) + floatBytes(gain) + floatBytes(q);
-}
 
 }  // namespace
 
@@ -82,7 +70,7 @@ void SimulatedAmplifierState::setByte(int group, int index, int value)
 
 void SimulatedAmplifierState::setBand(int channel, int band, float frequency, float gain, float q)
 {
-    setValue(channel, 7 + band, point(frequency, gain, q));
+    setValue(channel, 7 + band, bandBytes(frequency, gain, q));
 }
 
 void SimulatedAmplifierState::writeChannel(int channel, int index, const QByteArray& bytes)
@@ -118,8 +106,8 @@ void SimulatedAmplifierState::setChannelDefaults(int c)
     setByte(c, 2, 0);
     setFloat(c, 3, 0.0f);
     setFloat(c, 4, 0.0f);
-    setValue(c, 5, slope(20.0f, 3, 2));
-    setValue(c, 6, slope(20000.0f, 3, 1));
+    setValue(c, 5, slopeBytes(20.0f, 3, 2));
+    setValue(c, 6, slopeBytes(20000.0f, 3, 1));
     setByte(c, 7, 0);
     for (int b = 1; b <= Bands; ++b)
         setBand(c, b, BandFrequencies[b - 1], 0.0f, 4.3f);

@@ -2,13 +2,15 @@
 #include "device/parameters/EQPointValue.h"
 #include "device/parameters/EQPointValueSlope.h"
 #include "device/parameters/ZrDeviceAttribute.h"
+#include "tests/support/PayloadBytes.h"
 #include "tests/support/SimulatedDeviceFixture.h"
 
 #include <QScopeGuard>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
+
+using namespace PayloadBytes;
 
 namespace {
 
@@ -17,24 +19,6 @@ constexpr int Gain = channelAttributeID(1, AttributeID_ZK905_ChGain);
 constexpr int HighPass = channelAttributeID(1, AttributeID_ZK905_ChHighPass);
 constexpr int Band1 = channelAttributeID(1, AttributeID_ZK905_ChPEQ1);
 constexpr int MainVolume = AttributeID_ZK905_MainVolume;
-
-QByteArray floatBytes(float value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-// As the PC writes them: a filter, and a band (reserved byte 0, peaking).
-QByteArray filterBytes(float frequency, int slope, int family)
-{
-    return floatBytes(frequency) + char(slope) + char(family);
-}
-
-QByteArray pointBytes(float frequency, float gain, float q)
-{
-    return QByteArray(2, '\0') + floatBytes(frequency) + floatBytes(gain) + floatBytes(q);
-}
 
 QVariant filter(float frequency, int slope, int family)
 {
@@ -163,14 +147,14 @@ private slots:
             << floatBytes(-10);
         // The band's frequency and Q are the amplifier's, its gain the user's.
         QTest::newRow("band gain, channel block")
-            << "channel block" << Band1 << point(20, 0, 4.31f) << pointBytes(25, 0, 4.3f) << point(20, 5, 4.31f)
-            << point(25, 5, 4.3f) << pointBytes(25, 5, 4.3f);
+            << "channel block" << Band1 << point(20, 0, 4.31f) << bandBytes(25, 0, 4.3f) << point(20, 5, 4.31f)
+            << point(25, 5, 4.3f) << bandBytes(25, 5, 4.3f);
         QTest::newRow("high-pass frequency, channel block")
-            << "channel block" << HighPass << filter(19.6f, 3, 2) << filterBytes(20, 5, 0) << filter(300, 3, 2)
-            << filter(300, 5, 0) << filterBytes(300, 5, 0);
+            << "channel block" << HighPass << filter(19.6f, 3, 2) << slopeBytes(20, 5, 0) << filter(300, 3, 2)
+            << filter(300, 5, 0) << slopeBytes(300, 5, 0);
         QTest::newRow("high-pass frequency and family, channel block")
-            << "channel block" << HighPass << filter(19.6f, 3, 2) << filterBytes(20, 5, 0) << filter(300, 3, 1)
-            << filter(300, 5, 1) << filterBytes(300, 5, 1);
+            << "channel block" << HighPass << filter(19.6f, 3, 2) << slopeBytes(20, 5, 0) << filter(300, 3, 1)
+            << filter(300, 5, 1) << slopeBytes(300, 5, 1);
         QTest::newRow("main volume, system block")
             << "system block" << MainVolume << QVariant(0.0f) << floatBytes(-20) << QVariant(-10.0f)
             << QVariant(-10.0f) << floatBytes(-10);
@@ -224,14 +208,14 @@ private slots:
     {
         ZrDeviceAttribute* highPass = attribute(HighPass);
         highPass->mSetValue(filter(19.6f, 3, 2));
-        amp().state().setValue(1, AttributeID_ZK905_ChHighPass, filterBytes(20, 5, 0));
+        amp().state().setValue(1, AttributeID_ZK905_ChHighPass, slopeBytes(20, 5, 0));
         connectHoldingBlock(1);
         highPass->mSetValue(filter(300, 3, 2));
         amp().releaseHeldReplies();
         QVERIFY(m_fix->waitForIdle());
         QCOMPARE(describe(highPass->mGetValue()), describe(filter(300, 5, 0)));
 
-        amp().state().setValue(1, AttributeID_ZK905_ChHighPass, filterBytes(300, 5, 1));
+        amp().state().setValue(1, AttributeID_ZK905_ChHighPass, slopeBytes(300, 5, 1));
         amp().clearFrames();
         device().mReadBlock(1);
         QVERIFY(m_fix->waitForIdle());

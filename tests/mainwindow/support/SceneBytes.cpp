@@ -43,23 +43,6 @@ int blockOffset(int k)
 
 } // namespace
 
-QByteArray floatBytes(float value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray slopeBytes(float frequency, int slope, int family)
-{
-    return floatBytes(frequency) + char(slope) + char(family);
-}
-
-QByteArray bandBytes(float frequency, float gain, float q)
-{
-    return QByteArray(2, '\0') + floatBytes(frequency) + floatBytes(gain) + floatBytes(q);
-}
-
 QByteArray defaultScene()
 {
     return fileBytes(QStringLiteral(":/Resource/defualt.sce"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/PayloadBytes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -10,11 +12,9 @@ class MainWindowFixture;
 // so that a test can hold values the window itself would never set.
 namespace SceneBytes {
 
-QByteArray floatBytes(float value);
-// A filter: frequency, slope index and family.
-QByteArray slopeBytes(float frequency, int slope, int family);
-// A band as the PC writes it and a scene holds it: reserved byte 0, peaking.
-QByteArray bandBytes(float frequency, float gain, float q);
+using PayloadBytes::bandBytes;
+using PayloadBytes::floatBytes;
+using PayloadBytes::slopeBytes;
 
 // The program's default scene.
 QByteArray defaultScene();
