@@ -6,7 +6,6 @@
 #include "tests/mainwindow/support/MainWindowFixture.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace SceneBytes {
 
