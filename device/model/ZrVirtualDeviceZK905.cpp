@@ -1,6 +1,6 @@
 #include "device/model/ZrVirtualDeviceZK905.h"
 
-#include "device/model/SceneReadBackRequest.h"
+#include "device/model/ChannelReadBackRequest.h"
 #include "device/model/ZrExeResult.h"
 #include "device/parameters/AttributeAddressTable.h"
 #include "device/parameters/AttributeID.h"
@@ -252,10 +252,16 @@ void ZrVirtualDeviceZK905::mReadBlock(int n)
     mPostBlockRead(n);
 }
 
-void ZrVirtualDeviceZK905::mReadBlocks(std::initializer_list<int> blocks)
+// After a command that leaves the device's band types as they were.
+void ZrVirtualDeviceZK905::mReadChannelsBack(std::initializer_list<int> channels)
 {
-    for (int n : blocks)
-        mPostBlockRead(n);
+    for (int n : channels)
+        mPostBlockRead(std::make_unique<ChannelReadBackRequest>(), n);
+}
+
+void ZrVirtualDeviceZK905::mReadAllChannelsBack()
+{
+    mReadChannelsBack({1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 void ZrVirtualDeviceZK905::mReadAll(bool withSystem)
@@ -370,20 +376,21 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
 {
     using D = ZrVirtualDeviceZK905;
     using R = SystemReply;
-    const SystemReplyHandler readAllChannels = [](D& d, const R&) { d.mReadAll(false); };
+    const SystemReplyHandler readAllChannelsBack = [](D& d, const R&) { d.mReadAllChannelsBack(); };
     static const QHash<int, SystemReplyHandler> handlers = {
         {Index_ReadBlock, [](D& d, const R& r) { d.mDealBlockReply(r.request, r.value, r.payload); }},
         {Index_Connection, [](D& d, const R& r) { d.mDealConnectionReply(r.value); }},
-        {Index_EQReset, readAllChannels},
-        {Index_EQResetM1, readAllChannels},
-        {Index_ResetOutput, readAllChannels},
-        {Index_DEQActive, readAllChannels},
+        {Index_EQReset, readAllChannelsBack},
+        {Index_EQResetM1, readAllChannelsBack},
+        {Index_ResetOutput, readAllChannelsBack},
+        {Index_DEQActive, readAllChannelsBack},
         {Index_System0,
          [](D& d, const R&) {
-             d.mReadAll(false);
+             d.mReadAllChannelsBack();
              d.mReleasePairHolds();
          }},
-        // A load; a save (bit 7) changes nothing here.
+        // A load, whose band types the model cannot know; a save (bit 7)
+        // changes nothing here.
         {Index_Mode,
          [](D& d, const R& r) {
              if (!(quint8(r.value) & ZrDeviceAttributeMode::SaveFlag))
@@ -413,12 +420,12 @@ const QHash<int, ZrVirtualDeviceZK905::SystemReplyHandler>& ZrVirtualDeviceZK905
         {Index_FreeLink,
          [](D& d, const R&) {
              d.mCloseChannelFreeLink();
-             d.mReadAll(false);
+             d.mReadAllChannelsBack();
          }},
-        {Index_LinkFront, [](D& d, const R&) { d.mReadBlocks({1, 2}); }},
-        {Index_LinkRear, [](D& d, const R&) { d.mReadBlocks({3, 4}); }},
-        {Index_LinkCenterSub, [](D& d, const R&) { d.mReadBlocks({5, 6}); }},
-        {Index_LinkAll, [](D& d, const R&) { d.mReadBlocks({1, 2, 3, 4}); }},
+        {Index_LinkFront, [](D& d, const R&) { d.mReadChannelsBack({1, 2}); }},
+        {Index_LinkRear, [](D& d, const R&) { d.mReadChannelsBack({3, 4}); }},
+        {Index_LinkCenterSub, [](D& d, const R&) { d.mReadChannelsBack({5, 6}); }},
+        {Index_LinkAll, [](D& d, const R&) { d.mReadChannelsBack({1, 2, 3, 4}); }},
         // A refused or short reply carries no volume.
         {Index_MainVolume,
          [](D& d, const R& r) {
@@ -475,24 +482,34 @@ void ZrVirtualDeviceZK905::mApplyReadReply(const ZrRequest* read, F decode)
 }
 
 // A short or missing block (a refused read) is ignored. A channel block read
-// back after the device took a scene comes with what it lacks, the scene's
-// band types and dynamic EQ, which the device now holds.
+// back after a command or a scene comes with what it lacks and the device
+// holds: the band types it kept, or the scene's with its dynamic EQ.
 void ZrVirtualDeviceZK905::mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload)
 {
     if (n == 0 && payload.size() >= SystemBlock::Size) {
         mApplyReadReply(read, [&](const AttributeLookup& find) { mDecodeSystemBlock(payload.constData(), find); });
     } else if (n != 0 && payload.size() == ChannelBlock::Size) {
-        const auto* sceneRead = dynamic_cast<const SceneReadBackRequest*>(read);
+        const auto* readBack = dynamic_cast<const ChannelReadBackRequest*>(read);
+        const QByteArray kept = readBack ? mKeptThroughReadBack(*readBack, n) : QByteArray();
         const auto decode = [&](const AttributeLookup& find) {
             mDecodeChannelBlock(payload.constData(), n, find);
-            if (sceneRead) {
-                const char* sceneBlock = sceneRead->mGetScene().constData() + SceneFile::mBlockOffset(n);
-                SceneChannelBlock::mDecodeBandTypes(sceneBlock, n, find);
-                SceneChannelBlock::mDecodeDynamicEQ(sceneBlock, n, find);
+            if (!kept.isEmpty()) {
+                SceneChannelBlock::mDecodeBandTypes(kept.constData(), n, find);
+                SceneChannelBlock::mDecodeDynamicEQ(kept.constData(), n, find);
             }
         };
         mApplyArrivedValues([&] { mApplyReadReply(read, decode); });
     }
+}
+
+// The scene block of the channel: the scene's, or the model's own.
+QByteArray ZrVirtualDeviceZK905::mKeptThroughReadBack(const ChannelReadBackRequest& read, int channel)
+{
+    if (!read.mGetScene().isEmpty())
+        return read.mGetScene().mid(SceneFile::mBlockOffset(channel), SceneChannelBlock::Size);
+    QByteArray own(SceneChannelBlock::Size, '\0');
+    mEncodeFileBlock(own.data(), channel);
+    return own;
 }
 
 void ZrVirtualDeviceZK905::mDecodeChannelBlock(const char* block, int channel, const AttributeLookup& find)
@@ -656,7 +673,7 @@ void ZrVirtualDeviceZK905::mDealScenePiece(const SystemReply& reply)
 void ZrVirtualDeviceZK905::mReadSceneBack(const QByteArray& scene)
 {
     for (int n = 1; n <= ChannelCount_ZK905; ++n)
-        mPostBlockRead(std::make_unique<SceneReadBackRequest>(scene), n);
+        mPostBlockRead(std::make_unique<ChannelReadBackRequest>(scene), n);
 }
 
 // A scene still on its way when the link ends never reached the device; the

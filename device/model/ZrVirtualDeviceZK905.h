@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class ChannelReadBackRequest;
 class CommunicationRuleZK905;
 class QHID;
 class ReplayResultDataCRV1;
@@ -98,13 +99,15 @@ private:
     void mPostRead(ZrDeviceAttribute* attribute);
     void mPostBlockRead(int n);
     void mPostBlockRead(std::unique_ptr<ZrRequestZK905> request, int n);
-    void mReadBlocks(std::initializer_list<int> blocks);
+    void mReadChannelsBack(std::initializer_list<int> channels);
+    void mReadAllChannelsBack();
     struct SystemReply;
     using SystemReplyHandler = void (*)(ZrVirtualDeviceZK905& device, const SystemReply& reply);
     // What the model does on the reply to each group-0 address it acts on.
     static const QHash<int, SystemReplyHandler>& mSystemReplyHandlers();
     void mDealSystemReply(ZrRequest* request, const ReplayResultDataCRV1* data);
     void mDealBlockReply(const ZrRequest* read, int n, const QByteArray& payload);
+    QByteArray mKeptThroughReadBack(const ChannelReadBackRequest& read, int channel);
     void mDealScenePiece(const SystemReply& reply);
     void mReadSceneBack(const QByteArray& scene);
     void mEndScenesSent();
