@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run.sh as a newcomer meets it: without a display it says how to
 # start on a virtual one before building anything; with one it builds the
-# program alone and starts it. CI builds it with the same scripts/build.sh,
-# whose cache options reach the configure step. Installs, cmake and the program are stand-ins
-# that record what they are asked.
+# program alone and starts it; CI builds it with the same scripts/build.sh,
+# whose cache options reach the configure step. Installs, cmake and the
+# program are stand-ins that record what they are asked.
 set -euo pipefail
 source_dir="$1"
 work="$(mktemp -d)"
