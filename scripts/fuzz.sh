@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer into build-fuzz/ and fuzzes
-# each for about 30 s of a core (or $1 seconds), starting from its seeds in
-# fuzz/corpus/. Fails when a target finds a crash, a broken property or a
-# sanitizer report; the input that shows it is kept as
+# fuzz.sh [seconds] [cmake options...]: builds the fuzz targets with clang's
+# libFuzzer into build-fuzz/ (the options added to its configure step: CI's
+# -Werror) and fuzzes each for about 30 s of a core (or the seconds given),
+# starting from its seeds in fuzz/corpus/. Fails when a target finds a crash,
+# a broken property or a sanitizer report; the input that shows it is kept as
 # build-fuzz/artifacts/<target>-crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
+shift || true
 
 CC=clang CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZK905_FUZZ=ON -DZK905_BENCHMARKS=OFF
+    -DZK905_FUZZ=ON -DZK905_BENCHMARKS=OFF "$@"
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 rm -rf build-fuzz/corpus build-fuzz/artifacts

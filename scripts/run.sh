@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the tuning tool: checks for a display first, installs what is
-# missing, builds the program alone (not the tests) and starts it.
+# missing, builds the program alone (not the tests) into build/ with the
+# default compiler, GCC, as RelWithDebInfo (scripts/build.sh), and starts it.
+# CI builds the program with the same script, compiler and options, a warning
+# an error there only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

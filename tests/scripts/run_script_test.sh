@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run.sh as a newcomer meets it: without a display it says how to
 # start on a virtual one before building anything; with one it builds the
-# program alone and starts it. Installs, cmake and the program are stand-ins
-# that record what they are asked.
+# program alone and starts it; CI builds it with the same scripts/build.sh,
+# whose cache options reach the configure step. Installs, cmake and the
+# program are stand-ins that record what they are asked.
 set -euo pipefail
 source_dir="$1"
 work="$(mktemp -d)"
@@ -47,6 +48,17 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j $(nproc) --target zk905-tuning
 started --flag"
 [ "$(cat "$calls")" = "$expected" ] || fail "display: expected
+$expected
+got
+$(cat "$calls")"
+
+# CI's build of the program: the same configure with its option added, the program alone.
+: >"$calls"
+PATH="$work/bin:$PATH" bash "$work/tree/scripts/build.sh" build-program zk905-tuning \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/out" 2>&1 || fail "build.sh with an option: $(cat "$work/out")"
+expected="cmake -S . -B build-program -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-program -j $(nproc) --target zk905-tuning"
+[ "$(cat "$calls")" = "$expected" ] || fail "build.sh with an option: expected
 $expected
 got
 $(cat "$calls")"
